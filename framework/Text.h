@@ -1,0 +1,27 @@
+#pragma once
+// Texts are byte strings in code page 932 (Shift-JIS), as the roster is.
+#include <string>
+
+namespace fw {
+
+using String = std::string;
+
+// Removes leading and trailing characters of code 32 or below.
+String Trim(const String& text);
+
+// Replaces the first "%s" of format by argument.
+String FormatText(const String& format, const String& argument);
+
+// Converts an entry text to an integer: trimmed, then an optional sign and
+// decimal digits within +-2147483647, or "$", "x", "X", "0x", "0X" and
+// hexadecimal digits fitting 32 bits (two's complement). Anything else throws
+// ConversionError "'%s' は整数ではありません" with the trimmed text.
+int StrToInt(const String& text);
+
+// Decimal form of value, "-" for negatives, no leading zeros.
+String IntToStr(int value);
+
+// True when byte c starts a double-byte Shift-JIS character.
+bool IsLeadByte(unsigned char c);
+
+}  // namespace fw
