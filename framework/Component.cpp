@@ -9,8 +9,12 @@ Component::Component(Component* owner) : owner_(owner) {
 }
 
 Component::~Component() {
-    while (!owned_.empty()) delete owned_.back();  // each removes itself below
+    DestroyComponents();
     if (owner_) std::erase(owner_->owned_, this);
+}
+
+void Component::DestroyComponents() {
+    while (!owned_.empty()) delete owned_.back();  // each removes itself
 }
 
 Component* Component::FindComponent(const String& name) const {

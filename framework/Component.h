@@ -21,6 +21,10 @@ public:
 
     String Name;
 
+protected:
+    // Destroys every owned component now, while this one is still whole.
+    void DestroyComponents();
+
 private:
     Component* owner_;
     std::vector<Component*> owned_;

@@ -1,0 +1,51 @@
+#pragma once
+// The main window: opens a roster, lists its warlords, shows and takes the
+// seven attributes of the one chosen.
+#include "framework/Button.h"
+#include "framework/ComboBox.h"
+#include "framework/Edit.h"
+#include "framework/Form.h"
+#include "framework/OpenDialog.h"
+#include "framework/StatusBar.h"
+
+class TQovFileDump;
+class TQovBackUpFile;
+
+class TForm1 : public fw::Form {
+public:
+    explicit TForm1(fw::Component* owner);
+
+    // The record the entry fields show and are written back to; -1 for none.
+    int CurrentIndex = 0;
+
+    fw::ComboBox* ComboBox1;
+    fw::Edit* Edit1;
+    fw::Edit* Edit2;
+    fw::Edit* Edit3;
+    fw::Edit* Edit4;
+    fw::Edit* Edit5;
+    fw::Edit* Edit7;
+    fw::Edit* Edit8;
+    fw::Button* Button1;
+    fw::Button* Button2;
+    fw::Button* Button3;
+    fw::Button* Button4;
+    fw::Button* Button5;
+    fw::Button* Button6;
+    fw::StatusBar* StatusBar1;
+    fw::OpenDialog* OpenDialog1;
+    TQovFileDump* QovFileDump1;
+    TQovBackUpFile* QovBackUpFile1;
+
+private:
+    void FormCreate(fw::Component& sender);
+    void Button1Click(fw::Component& sender);
+    void ComboBox1Change(fw::Component& sender);
+
+    // The entry field of each attribute, in the roster's fixed order.
+    fw::Edit& FieldOf(int attribute);
+    // Writes the entry fields into the image for CurrentIndex.
+    void CommitEntryFields();
+    void ShowRecord(int index);
+    void ListNames();
+};

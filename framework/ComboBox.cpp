@@ -1,0 +1,42 @@
+#include "framework/ComboBox.h"
+
+#include "framework/DescriptionValues.h"
+
+namespace fw {
+
+ComboBox::ComboBox(Component* owner) : Control(owner) { TabOrder = 0; }
+
+void ComboBox::ClearItems() {
+    items_.clear();
+    itemIndex_ = -1;
+    ItemsChanged();
+}
+
+void ComboBox::AddItem(const String& item) {
+    items_.push_back(item);
+    ItemsChanged();
+}
+
+void ComboBox::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0) Changed();
+}
+
+void ComboBox::SetItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    SetText(index < 0 ? String() : items_[index]);
+    Changed();
+}
+
+bool ComboBox::ApplyProperty(const String& key, const std::vector<String>& values) {
+    if (key != "itemheight") return false;
+    ItemHeight = DescriptionInteger(values, 0);
+    return true;
+}
+
+void ComboBox::ItemsChanged() {
+    if (updating_ == 0) Changed();
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+#include "framework/UserInput.h"
+
+#include "framework/Application.h"
+#include "framework/Button.h"
+#include "framework/ComboBox.h"
+#include "framework/Edit.h"
+#include "framework/Form.h"
+
+namespace fw::user {
+
+bool Focus(Control& control) {
+    Form* form = control.ParentForm();
+    if (!form || !control.Reachable() || !control.Focusable()) return false;
+    return form->MoveFocus(control);
+}
+
+void Tab(Form& form, bool forward) {
+    if (Control* next = form.NextInTabOrder(form.ActiveControl(), forward)) Focus(*next);
+}
+
+void Type(Edit& edit, const String& text) {
+    if (!Focus(edit)) return;
+    edit.UserChange(text);
+    if (edit.OnChange) App().Dispatch([&] { edit.OnChange(edit); });
+}
+
+void UndoKey(Edit& edit) {
+    if (!Focus(edit)) return;
+    edit.Undo();
+}
+
+void Pick(ComboBox& list, int index) {
+    if (!Focus(list) || index == list.ItemIndex()) return;
+    list.SetItemIndex(index);
+    if (list.OnChange) App().Dispatch([&] { list.OnChange(list); });
+}
+
+void Click(Button& button) {
+    if (!Focus(button)) return;
+    if (button.OnClick) App().Dispatch([&] { button.OnClick(button); });
+}
+
+void CloseBox(Form& form) {
+    App().Dispatch([&] { form.Close(); });
+}
+
+}  // namespace fw::user

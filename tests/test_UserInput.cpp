@@ -1,0 +1,108 @@
+// The user-input door: focus and exit events, the edit's undo memory, and
+// failures shown by the default error display.
+#include <gtest/gtest.h>
+
+#include "framework/Button.h"
+#include "framework/Edit.h"
+#include "framework/Form.h"
+#include "framework/UserInput.h"
+#include "tests/TestSupport.h"
+
+using namespace test_support;
+
+namespace {
+
+class UserInputTest : public HeadlessApp {
+protected:
+    UserInputTest() : form(nullptr) {
+        form.LoadDescription(
+            "form F box=0,0,200,100\n"
+            "  edit A box=0,0,50,20 tab=0 OnExit=Exit\n"
+            "  edit B box=0,30,50,20 tab=1 OnExit=Exit\n"
+            "  button C box=0,60,50,20 tab=2 OnClick=Click\n",
+            {{{"Exit", [this](fw::Component& sender) { Record("exit " + sender.Name); }},
+              {"Click", [this](fw::Component&) { Record("click"); }}},
+             {}});
+        a = &form.Find<fw::Edit>("A");
+        b = &form.Find<fw::Edit>("B");
+        c = &form.Find<fw::Button>("C");
+        form.Show();
+    }
+
+    void Record(const std::string& event) {
+        events.push_back(event);
+        if (failNextExit) {
+            failNextExit = false;
+            throw fw::ConversionError("'x' は整数ではありません");
+        }
+    }
+
+    fw::Form form;
+    fw::Edit* a;
+    fw::Edit* b;
+    fw::Button* c;
+    std::vector<std::string> events;
+    bool failNextExit = false;
+};
+
+TEST_F(UserInputTest, LeavingAFieldRunsItsExitBeforeTheClick) {
+    EXPECT_EQ(form.ActiveControl(), a);
+    fw::user::Type(*b, "1");
+    fw::user::Click(*c);
+    fw::user::Tab(form, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit A", "exit B", "click"}));
+    EXPECT_EQ(form.ActiveControl(), a);
+}
+
+TEST_F(UserInputTest, AFailingExitKeepsTheFocusAndDropsTheAction) {
+    failNextExit = true;
+    fw::user::Click(*c);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit A"}));
+    EXPECT_EQ(form.ActiveControl(), a);
+    ASSERT_EQ(widgetset.Messages.size(), 1u);
+    EXPECT_EQ(widgetset.Messages[0].Text, "'x' は整数ではありません.");
+    EXPECT_EQ(widgetset.Messages[0].Icon, fw::MessageIcon::Error);
+}
+
+TEST_F(UserInputTest, DisabledControlsIgnoreTheUser) {
+    b->SetEnabled(false);
+    c->SetEnabled(false);
+    fw::user::Type(*b, "1");
+    fw::user::Click(*c);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(b->Text(), "");
+}
+
+TEST_F(UserInputTest, EditUndoRemembersTheTextBeforeTheLastUserChange) {
+    a->SetText("45");
+    a->Undo();
+    EXPECT_EQ(a->Text(), "45");  // a program write leaves nothing to undo
+
+    fw::user::Type(*a, "9");
+    fw::user::Type(*a, "99");  // one run of typing is one change
+    a->Undo();
+    EXPECT_EQ(a->Text(), "45");
+    a->Undo();
+    EXPECT_EQ(a->Text(), "99");
+
+    a->SetText("99");  // the same text: memory kept
+    a->Undo();
+    EXPECT_EQ(a->Text(), "45");
+    a->SetText("0");  // a different text: memory emptied
+    a->Undo();
+    EXPECT_EQ(a->Text(), "0");
+
+    fw::user::Type(*a, "1");
+    fw::user::Focus(*b);
+    fw::user::Type(*a, "12");  // typing after the focus came back is a new change
+    a->Undo();
+    EXPECT_EQ(a->Text(), "1");
+}
+
+TEST(ApplicationTitle, ComesFromTheProgramFileName) {
+    EXPECT_EQ(fw::TitleFromProgramPath("/usr/bin/vokta"), "Vokta");
+    EXPECT_EQ(fw::TitleFromProgramPath("VOKTA.EXE"), "Vokta");
+    EXPECT_EQ(fw::TitleFromProgramPath("./my.tool.bin"), "My");
+}
+
+}  // namespace
