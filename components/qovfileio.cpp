@@ -1,0 +1,72 @@
+#include "components/qovfileio.h"
+
+#include "framework/Exception.h"
+
+TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
+
+bool TQovFileDump::LoadFile() {
+    try {
+        fw::MemoryStream loaded;
+        loaded.LoadFromFile(FileName);
+        if (loaded.Size() < MinimumSize) {
+            ErrMsg = "ファイル " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
+                     fw::IntToStr(MinimumSize) + " バイト以上が必要です）";
+            return false;
+        }
+        image_.Swap(loaded);
+        return true;
+    } catch (const fw::Exception& failure) {
+        ErrMsg = failure.Message();
+        return false;
+    }
+}
+
+bool TQovFileDump::SaveFile() {
+    try {
+        image_.SaveToFile(FileName);
+        return true;
+    } catch (const fw::Exception& failure) {
+        ErrMsg = failure.Message();
+        return false;
+    }
+}
+
+int32_t TQovFileDump::GetSize() const { return image_.Size(); }
+
+uint32_t TQovFileDump::ReadBytes(int32_t position, int width) {
+    unsigned char bytes[4] = {};
+    image_.Seek(int64_t{Offset} + position);
+    image_.Read(bytes, width);
+    uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+void TQovFileDump::WriteBytes(uint32_t value, int32_t position, int width) {
+    unsigned char bytes[4];
+    for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    try {
+        image_.Seek(int64_t{Offset} + position);
+        image_.Write(bytes, width);
+    } catch (const fw::Exception& failure) {
+        ErrMsg = failure.Message();
+    }
+}
+
+int8_t TQovFileDump::ReadChar(int32_t position) { return static_cast<int8_t>(ReadBytes(position, 1)); }
+uint8_t TQovFileDump::ReadByte(int32_t position) { return static_cast<uint8_t>(ReadBytes(position, 1)); }
+int16_t TQovFileDump::ReadShort(int32_t position) { return static_cast<int16_t>(ReadBytes(position, 2)); }
+uint16_t TQovFileDump::ReadWord(int32_t position) { return static_cast<uint16_t>(ReadBytes(position, 2)); }
+int32_t TQovFileDump::ReadInt(int32_t position) { return static_cast<int32_t>(ReadBytes(position, 4)); }
+uint32_t TQovFileDump::ReadUInt(int32_t position) { return ReadBytes(position, 4); }
+int32_t TQovFileDump::ReadLong(int32_t position) { return ReadInt(position); }
+uint32_t TQovFileDump::ReadULong(int32_t position) { return ReadUInt(position); }
+
+void TQovFileDump::WriteChar(int32_t value, int32_t position) { WriteBytes(value, position, 1); }
+void TQovFileDump::WriteByte(int32_t value, int32_t position) { WriteBytes(value, position, 1); }
+void TQovFileDump::WriteShort(int32_t value, int32_t position) { WriteBytes(value, position, 2); }
+void TQovFileDump::WriteWord(int32_t value, int32_t position) { WriteBytes(value, position, 2); }
+void TQovFileDump::WriteInt(int32_t value, int32_t position) { WriteBytes(value, position, 4); }
+void TQovFileDump::WriteUInt(uint32_t value, int32_t position) { WriteBytes(value, position, 4); }
+void TQovFileDump::WriteLong(int32_t value, int32_t position) { WriteInt(value, position); }
+void TQovFileDump::WriteULong(uint32_t value, int32_t position) { WriteUInt(value, position); }

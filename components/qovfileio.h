@@ -1,0 +1,59 @@
+#pragma once
+// TQovFileDump holds a whole file in memory and reads and writes small
+// little-endian integers at positions measured from Offset. It never lets a
+// framework failure escape: an operation reports false (or 0) and leaves the
+// message in ErrMsg, which only failures change.
+//
+// Positions at or past the end of the image: a read returns 0, and the bytes
+// a read at the end cannot reach count as 0 (ReadWord at the last byte gives
+// that byte alone). A write past the end grows the image, the gap filled
+// with zeros. At a negative absolute position a read gives 0 and a write
+// does nothing.
+#include <cstdint>
+
+#include "framework/Component.h"
+#include "framework/MemoryStream.h"
+
+class TQovFileDump : public fw::Component {
+public:
+    explicit TQovFileDump(fw::Component* owner);
+
+    fw::String FileName;
+    int32_t Offset = 0;
+    fw::String ErrMsg;
+
+    // LoadFile refuses a file shorter than this many bytes.
+    int MinimumSize = 0;
+
+    // Replaces the image by the file's contents; on any failure the previous
+    // image stays exactly as it was.
+    bool LoadFile();
+    // Replaces the file by the image, all or nothing.
+    bool SaveFile();
+    int32_t GetSize() const;
+
+    int8_t ReadChar(int32_t position);
+    uint8_t ReadByte(int32_t position);
+    int16_t ReadShort(int32_t position);
+    uint16_t ReadWord(int32_t position);
+    int32_t ReadInt(int32_t position);
+    uint32_t ReadUInt(int32_t position);
+    int32_t ReadLong(int32_t position);
+    uint32_t ReadULong(int32_t position);
+
+    void WriteChar(int32_t value, int32_t position);
+    void WriteByte(int32_t value, int32_t position);
+    void WriteShort(int32_t value, int32_t position);
+    void WriteWord(int32_t value, int32_t position);
+    void WriteInt(int32_t value, int32_t position);
+    void WriteUInt(uint32_t value, int32_t position);
+    void WriteLong(int32_t value, int32_t position);
+    void WriteULong(uint32_t value, int32_t position);
+
+private:
+    // The width bytes at the position, least significant first.
+    uint32_t ReadBytes(int32_t position, int width);
+    void WriteBytes(uint32_t value, int32_t position, int width);
+
+    fw::MemoryStream image_;
+};

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "components/qovbkup.h"
+#include "framework/SystemCalls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWildcardMessage = "ファイル名にワイルドカードが含まれています。";
+
+TEST(MakeBackUpFileName, DropsTheExtensionAndAppendsBak) {
+    struct Case {
+        std::string name;
+        std::string backup;  // "" = refused with the wildcard message
+    };
+    const std::string longBase(256, 'a');
+    const Case cases[] = {
+        {"C:\\GAME\\SAVE\\busyo.bin", "C:\\GAME\\SAVE\\busyo.BAK"},
+        {"busyo.bin", "busyo.BAK"},
+        {"a.b.bin", "a.b.BAK"},
+        {"busyo", "busyo.BAK"},
+        {"C:\\data\\", "C:\\data\\.BAK"},
+        {".bin", "~QOVBKUP.BAK"},
+        {"", "~QOVBKUP.BAK"},
+        {"C:", "C:.BAK"},
+        {"/dir/busyo.bin", "/dir/busyo.BAK"},
+        {"/dir.d/busyo", "/dir.d/busyo.BAK"},
+        {"dir\\sub/busyo.bin", "dir\\sub/busyo.BAK"},
+        {"C:\\save\\.", "C:\\save\\..BAK"},
+        {"C:\\save\\..", "C:\\save\\...BAK"},
+        // 表 and ソ end in the byte of "\", which must not split the name here
+        {"C:\\ソフト\\武将.表", "C:\\ソフト\\武将.BAK"},
+        {"C:\\save\\?表", ""},
+        {"C:\\sa*ve\\busyo.bin", "C:\\sa*ve\\busyo.BAK"},  // wildcards only count in the file name
+        {"C:\\save\\*.bin", ""},
+        {"C:\\save\\busyo.b?n", ""},
+        {"busyo?", ""},
+        {"/" + longBase + ".bin.t*t", "/" + longBase + ".BAK"},  // only the first 260 bytes count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQovBackUpFile component(nullptr);
+        EXPECT_EQ(component.MakeBackUpFileName(c.name), c.backup);
+        EXPECT_EQ(component.ErrMsg, c.backup.empty() ? kWildcardMessage : "");
+    }
+}
+
+class QovBackUpFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vokta-bkup-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        fw::FaultSeam::Disengage();
+        fs::remove_all(dir_);
+    }
+
+    std::string At(const std::string& name) const { return (dir_ / name).string(); }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(At(name), std::ios::binary) << bytes;
+    }
+    std::string Get(const std::string& name) const {
+        std::ifstream in(At(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path dir_;
+    TQovBackUpFile backup_{nullptr};
+};
+
+TEST_F(QovBackUpFileTest, EachRefusalHasItsMessage) {
+    struct Case {
+        const char* original;  // inside the test directory unless blank
+        const char* backup;
+        bool (TQovBackUpFile::*operation)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "busyo.BAK", &TQovBackUpFile::BackUp, "バックアップ対象のファイル名が指定されていません。"},
+        {" \t\r\n", "busyo.BAK", &TQovBackUpFile::BackUp, "バックアップ対象のファイル名が指定されていません。"},
+        {"missing.bin", "", &TQovBackUpFile::BackUp, "バックアップ処理でエラーが発生しました。"},
+        {"*.bin", "", &TQovBackUpFile::BackUp, "ファイル名にワイルドカードが含まれています。"},
+        {"", "busyo.BAK", &TQovBackUpFile::Restore, "復元先のファイル名が指定されていません。"},
+        {"busyo.bin", "  ", &TQovBackUpFile::Restore, "復元もとのファイル名が指定されていません。"},
+        {"busyo.bin", "missing.BAK", &TQovBackUpFile::Restore, "復元処理でエラーが発生しました。"},
+        {"busyo.bin", " ", &TQovBackUpFile::DeleteBackUp, "削除するファイル名が指定されていません。"},
+    };
+    auto inDirectory = [&](const char* name) { return fw::Trim(name).empty() ? std::string(name) : At(name); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Put("busyo.bin", "roster");
+        Put("busyo.BAK", "old backup");
+        TQovBackUpFile component(nullptr);
+        component.OrgFileName = inDirectory(c.original);
+        component.BackUpFileName = inDirectory(c.backup);
+        EXPECT_FALSE((component.*c.operation)());
+        EXPECT_EQ(component.ErrMsg, c.message);
+        EXPECT_EQ(Get("busyo.bin"), "roster");
+        EXPECT_EQ(Get("busyo.BAK"), "old backup");
+        EXPECT_EQ(Entries(), (std::set<std::string>{"busyo.bin", "busyo.BAK"}));
+    }
+}
+
+TEST_F(QovBackUpFileTest, BackUpDerivesTheNameOnceAndReplacesAnOldBackup) {
+    Put("busyo.bin", "first");
+    Put("busyo.BAK", "stale backup, longer than the roster");
+    backup_.OrgFileName = " " + At("busyo.bin") + "\t";
+    ASSERT_TRUE(backup_.BackUp()) << backup_.ErrMsg;
+    EXPECT_EQ(backup_.BackUpFileName, At("busyo.BAK"));
+    EXPECT_EQ(Get("busyo.BAK"), "first");
+
+    Put("other.bin", "second");
+    backup_.OrgFileName = At("other.bin");
+    ASSERT_TRUE(backup_.BackUp());
+    EXPECT_EQ(Get("busyo.BAK"), "second");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"busyo.bin", "busyo.BAK", "other.bin"}));
+}
+
+TEST_F(QovBackUpFileTest, RestoreCopiesBackAndDeleteIsTrueEvenForNoFile) {
+    Put("busyo.bin", "damaged");
+    Put("busyo.BAK", "saved");
+    backup_.OrgFileName = At("busyo.bin");
+    backup_.BackUpFileName = At("busyo.BAK") + "  ";
+    ASSERT_TRUE(backup_.Restore()) << backup_.ErrMsg;
+    EXPECT_EQ(Get("busyo.bin"), "saved");
+    EXPECT_TRUE(backup_.DeleteBackUp());
+    EXPECT_EQ(Entries(), std::set<std::string>{"busyo.bin"});
+    EXPECT_TRUE(backup_.DeleteBackUp());
+    EXPECT_EQ(backup_.ErrMsg, "");
+}
+
+// Every call of a copy is failed in turn, once and from then on: the old
+// destination stays whole (or is wholly new once the rename went through),
+// the source is untouched, no temporary file is left, and the failure is
+// reported.
+TEST_F(QovBackUpFileTest, CopiesFailingAtAnyStepLeaveTheOldDestinationWhole) {
+    struct Copy {
+        bool (TQovBackUpFile::*operation)();
+        const char* source;
+        const char* destination;
+        const char* message;
+    };
+    const Copy copies[] = {
+        {&TQovBackUpFile::BackUp, "busyo.bin", "busyo.BAK", "バックアップ処理でエラーが発生しました。"},
+        {&TQovBackUpFile::Restore, "busyo.BAK", "busyo.bin", "復元処理でエラーが発生しました。"},
+    };
+    backup_.OrgFileName = At("busyo.bin");
+    backup_.BackUpFileName = At("busyo.BAK");
+    for (const Copy& copy : copies) {
+        for (const int error : {ENOSPC, EIO, EACCES}) {
+            for (const auto repeat : {fw::FaultSeam::Repeat::Once, fw::FaultSeam::Repeat::FromThenOn}) {
+                for (int n = 1;; ++n) {
+                    SCOPED_TRACE(testing::Message() << copy.destination << ", errno " << error << ", call " << n
+                                                    << (repeat == fw::FaultSeam::Repeat::Once ? " once" : " on"));
+                    Put(copy.source, "the source");
+                    Put(copy.destination, "the old destination");
+                    backup_.ErrMsg = "";
+                    fw::FaultSeam::Reset();
+                    fw::FaultSeam::FailCall(n, error, repeat);
+                    const bool copied = (backup_.*copy.operation)();
+                    const bool fired = fw::FaultSeam::Fired();
+                    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+                    fw::FaultSeam::Disengage();
+
+                    EXPECT_EQ(Entries(), (std::set<std::string>{"busyo.bin", "busyo.BAK"}));
+                    EXPECT_EQ(Get(copy.source), "the source");
+                    const auto failed = calls.begin() + std::min<size_t>(n - 1, calls.size());
+                    const bool renamed = std::find(calls.begin(), failed, "rename") != failed;
+                    if (copied) {
+                        // Closing the source after reading it, or the lock on
+                        // the replaced file, may fail unnoticed.
+                        if (fired) {
+                            EXPECT_EQ(*failed, "close");
+                        }
+                        EXPECT_EQ(Get(copy.destination), "the source");
+                    } else {
+                        EXPECT_EQ(Get(copy.destination), renamed ? "the source" : "the old destination");
+                        EXPECT_EQ(backup_.ErrMsg, copy.message);
+                    }
+                    if (!fired) break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
