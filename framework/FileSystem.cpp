@@ -223,6 +223,11 @@ void CopyFileSafely(const String& source, const String& destination) {
     image.SaveToFile(destination);
 }
 
+bool FileExists(const String& name) {
+    struct stat status {};
+    return sys::Stat(ToSystemPath(name), status) == 0 && !S_ISDIR(status.st_mode);
+}
+
 bool RemoveFile(const String& name) { return sys::Unlink(ToSystemPath(name)) == 0; }
 
 }  // namespace fw

@@ -55,6 +55,9 @@ void WriteFileSafely(const String& name, const char* data, size_t size);
 // WriteFileSafely throw.
 void CopyFileSafely(const String& source, const String& destination);
 
+// True when a file (anything but a directory) is at name, symlinks followed.
+bool FileExists(const String& name);
+
 // Deletes the file; true when it was deleted.
 bool RemoveFile(const String& name);
 

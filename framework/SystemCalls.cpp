@@ -75,6 +75,10 @@ int Fstat(int fd, struct stat& status) {
     return Guarded("fstat", [&] { return ::fstat(fd, &status); });
 }
 
+int Stat(const std::string& path, struct stat& status) {
+    return Guarded("stat", [&] { return ::stat(path.c_str(), &status); });
+}
+
 int Lstat(const std::string& path, struct stat& status) {
     return Guarded("lstat", [&] { return ::lstat(path.c_str(), &status); });
 }

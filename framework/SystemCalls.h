@@ -21,6 +21,7 @@ namespace sys {
 int Open(const std::string& path, int flags, mode_t mode = 0);
 int Flock(int fd, int operation);
 int Fstat(int fd, struct stat& status);
+int Stat(const std::string& path, struct stat& status);
 int Lstat(const std::string& path, struct stat& status);
 int Access(const std::string& path, int mode);
 // The target of the symbolic link at path, or -1 with errno set.

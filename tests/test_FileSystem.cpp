@@ -185,6 +185,17 @@ TEST_F(FileSystemTest, ShortWriteIsAFailure) {
     EXPECT_EQ(Entries(), std::set<std::string>{"f"});
 }
 
+TEST_F(FileSystemTest, FileExistsForFilesAndLinksToThemOnly) {
+    Put(At("f"), "");
+    fs::create_symlink(dir_ / "f", dir_ / "link");
+    fs::create_symlink(dir_ / "gone", dir_ / "dangling");
+    EXPECT_TRUE(fw::FileExists(At("f")));
+    EXPECT_TRUE(fw::FileExists(At("link")));
+    EXPECT_FALSE(fw::FileExists(At("dangling")));
+    EXPECT_FALSE(fw::FileExists(dir_.string()));
+    EXPECT_FALSE(fw::FileExists(""));
+}
+
 TEST_F(FileSystemTest, CopyAndRemove) {
     Put(At("source"), std::string("a\0b", 3));
     Put(At("destination"), "previous, longer");
