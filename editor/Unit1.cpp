@@ -2,21 +2,16 @@
 
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
+#include "editor/EntryChecks.h"
 #include "editor/RosterFormat.h"
 #include "framework/Application.h"
+#include "framework/FileSystem.h"
 #include "resources/Resources.h"
 
 using fw::Component;
 
 TForm1::TForm1(Component* owner) : Form(owner) {
-    auto bind = [this](void (TForm1::*handler)(Component&)) {
-        return [this, handler](Component& sender) { (this->*handler)(sender); };
-    };
-    LoadDescription(resources::Unit1Description,
-                    {{{"FormCreate", bind(&TForm1::FormCreate)},
-                      {"Button1Click", bind(&TForm1::Button1Click)},
-                      {"ComboBox1Change", bind(&TForm1::ComboBox1Change)}},
-                     {}});
+    LoadDescription(resources::Unit1Description, Handlers());
     ComboBox1 = &Find<fw::ComboBox>("ComboBox1");
     Edit1 = &Find<fw::Edit>("Edit1");
     Edit2 = &Find<fw::Edit>("Edit2");
@@ -41,28 +36,81 @@ TForm1::TForm1(Component* owner) : Form(owner) {
     Created();
 }
 
-void TForm1::FormCreate(Component&) {
-    for (fw::Control* control : std::initializer_list<fw::Control*>{
-             Button2, Button3, ComboBox1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8})
-        control->SetEnabled(false);
+fw::EventHandlers TForm1::Handlers() {
+    auto bind = [this](void (TForm1::*handler)(Component&)) {
+        return [this, handler](Component& sender) { (this->*handler)(sender); };
+    };
+    fw::EventHandlers handlers{{{"FormCreate", bind(&TForm1::FormCreate)},
+                                {"Button1Click", bind(&TForm1::Button1Click)},
+                                {"Button2Click", bind(&TForm1::Button2Click)},
+                                {"Button3Click", bind(&TForm1::Button3Click)},
+                                {"Button4Click", bind(&TForm1::Button4Click)},
+                                {"Button5Click", bind(&TForm1::Button5Click)},
+                                {"Button6Click", bind(&TForm1::Button6Click)},
+                                {"ComboBox1Change", bind(&TForm1::ComboBox1Change)}},
+                               {{"FormClose", [this](Component& sender, fw::CloseAction& action) {
+                                     FormClose(sender, action);
+                                 }}}};
+    for (const entry_checks::EntryCheck& check : entry_checks::Checks)
+        handlers.Notify[check.Handler] = [maximum = check.Maximum](Component& sender) {
+            entry_checks::CheckEntry(dynamic_cast<fw::Edit&>(sender), maximum);
+        };
+    return handlers;
 }
+
+void TForm1::FormCreate(Component&) { SetRosterControlsEnabled(false); }
+
+void TForm1::FormClose(Component&, fw::CloseAction&) {}
 
 void TForm1::Button1Click(Component&) {
     OpenDialog1->FileName = "";
     OpenDialog1->Execute();  // a cancel leaves the name empty, and the load fails
     StatusBar1->SetPanelText(0, OpenDialog1->FileName);
     QovFileDump1->FileName = OpenDialog1->FileName;
-    if (!QovFileDump1->LoadFile()) {
+    lastLoadFailed_ = !QovFileDump1->LoadFile();
+    if (lastLoadFailed_) {
         fw::App().ShowMessage(QovFileDump1->ErrMsg);
         return;
     }
-    for (fw::Control* control : std::initializer_list<fw::Control*>{
-             Button2, Button3, ComboBox1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8})
-        control->SetEnabled(true);
+    SetRosterControlsEnabled(true);
     ListNames();
     ComboBox1->SetItemIndex(-1);
     CurrentIndex = -1;
 }
+
+// Takes back the last typing in each entry field.
+void TForm1::Button2Click(Component&) {
+    for (int i = 0; i < static_cast<int>(roster::Attributes.size()); ++i) FieldOf(i).Undo();
+}
+
+void TForm1::Button3Click(Component&) {
+    CommitEntryFields();
+    // After a selection change whose commit failed, the fields still show
+    // CurrentIndex: show the chosen record, so fields and index agree.
+    if (ComboBox1->ItemIndex() != CurrentIndex) {
+        CurrentIndex = ComboBox1->ItemIndex();
+        if (CurrentIndex >= 0) ShowRecord(CurrentIndex);
+    }
+    if (WriteRefused()) return;
+    QovBackUpFile1->OrgFileName = fw::Trim(OpenDialog1->FileName);
+    QovBackUpFile1->BackUpFileName = "";
+    QovBackUpFile1->BackUp();  // a failed copy does not stop the write
+    fw::App().ShowMessage(QovFileDump1->SaveFile() ? fw::String("データを書き換えました。")
+                                                   : QovFileDump1->ErrMsg);
+}
+
+void TForm1::Button4Click(Component&) {
+    if (fw::App().MessageBox("作業を終了しますか？", "終了", fw::MessageIcon::Question,
+                             fw::MessageButtons::YesNo) == fw::MessageAnswer::Yes)
+        Close();
+}
+
+void TForm1::Button5Click(Component&) {
+    fw::App().HelpFile = "VOKTA2_E.hlp";
+    fw::App().HelpContext(1);
+}
+
+void TForm1::Button6Click(Component&) {}
 
 void TForm1::ComboBox1Change(Component&) {
     CommitEntryFields();
@@ -86,6 +134,20 @@ void TForm1::ShowRecord(int index) {
     QovFileDump1->Offset = index * roster::RecordSize;
     for (int i = 0; i < static_cast<int>(roster::Attributes.size()); ++i)
         FieldOf(i).SetText(fw::IntToStr(QovFileDump1->ReadByte(roster::Attributes[i].RecordByte)));
+}
+
+void TForm1::SetRosterControlsEnabled(bool enabled) {
+    for (fw::Control* control : std::initializer_list<fw::Control*>{
+             Button2, Button3, ComboBox1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8})
+        control->SetEnabled(enabled);
+}
+
+bool TForm1::WriteRefused() {
+    const fw::String& name = QovFileDump1->FileName;
+    if (!lastLoadFailed_ || !fw::FileExists(name)) return false;
+    fw::App().ShowMessage("ファイル " + name +
+                          " は読み込めなかったため、書き込みません。別のファイルを読み込んでください。");
+    return true;
 }
 
 void TForm1::ListNames() {

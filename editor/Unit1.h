@@ -38,8 +38,16 @@ public:
     TQovBackUpFile* QovBackUpFile1;
 
 private:
+    fw::EventHandlers Handlers();
+
     void FormCreate(fw::Component& sender);
+    void FormClose(fw::Component& sender, fw::CloseAction& action);
     void Button1Click(fw::Component& sender);
+    void Button2Click(fw::Component& sender);
+    void Button3Click(fw::Component& sender);
+    void Button4Click(fw::Component& sender);
+    void Button5Click(fw::Component& sender);
+    void Button6Click(fw::Component& sender);
     void ComboBox1Change(fw::Component& sender);
 
     // The entry field of each attribute, in the roster's fixed order.
@@ -48,4 +56,10 @@ private:
     void CommitEntryFields();
     void ShowRecord(int index);
     void ListNames();
+    void SetRosterControlsEnabled(bool enabled);
+    // A file that exists but could not be loaded is never written over.
+    bool WriteRefused();
+
+    // True while the last load attempt failed.
+    bool lastLoadFailed_ = false;
 };

@@ -147,8 +147,14 @@ TEST_F(BrowseTest, AShortFileIsRefusedNamingItsSizeAndTheRosterShownStays) {
 TEST_F(BrowseTest, AFieldThatIsNotANumberStopsTheSelectionChangeMidway) {
     Load(rosterPath);
     fw::user::Pick(*form.ComboBox1, 50);
-    fw::user::Type(*form.Edit1, "42");
+    // The only way past the field's own check: leave it with a number, then
+    // take that typing back with Clear.
     fw::user::Type(*form.Edit3, " abc ");
+    fw::user::Focus(*form.Button1);
+    fw::user::Type(*form.Edit3, "7");
+    fw::user::Click(*form.Button2);
+    ASSERT_EQ(form.Edit3->Text(), " abc ");
+    fw::user::Type(*form.Edit1, "42");
     std::vector<fw::String> shown = FieldTexts();
     int loyaltyBefore = ImageByte(50, 17);
 

@@ -1,0 +1,214 @@
+// The main window headless: entry checks, write-back with its backup copy,
+// undo, help and exit.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "components/qovfileio.h"
+#include "editor/Unit1.h"
+#include "framework/UserInput.h"
+#include "tests/TestSupport.h"
+#include "tools/sample_roster.h"
+
+using namespace test_support;
+namespace sr = sample_roster;
+
+namespace {
+
+class WriteTest : public HeadlessApp {
+protected:
+    WriteTest() : form(nullptr) {
+        original = sr::MakeSampleRoster(sr::kRecordCount, 5);
+        WriteBytes(rosterPath, original);
+    }
+
+    void Load(const std::string& path) {
+        widgetset.AnswerNextOpenDialog(path);
+        fw::user::Click(*form.Button1);
+    }
+
+    void Write() { fw::user::Click(*form.Button3); }
+
+    const fw::String& LastMessage() { return widgetset.Messages.back().Text; }
+
+    std::string rosterPath = dir / "busyo.bin";
+    std::string backupPath = dir / "busyo.BAK";
+    Bytes original;
+    TForm1 form;
+};
+
+TEST_F(WriteTest, EntryChecksRefuseValuesOutsideTheFieldsRange) {
+    struct Case {
+        fw::Edit* TForm1::*field;
+        const char* typed;
+        const char* shownAfter;  // "0" when refused
+        const char* message;     // nullptr when accepted
+    };
+    const Case cases[] = {
+        {&TForm1::Edit1, "101", "0", "値が無効です。有効値は（0～100）です。"},
+        {&TForm1::Edit1, "100", "100", nullptr},
+        {&TForm1::Edit2, "256", "0", "値が無効です。有効値は（0～255）です。"},
+        {&TForm1::Edit2, "255", "255", nullptr},
+        {&TForm1::Edit5, "17", "0", "値が無効です。有効値は（0～16）です。"},
+        {&TForm1::Edit4, "-1", "0", "値が無効です。有効値は（0～16）です。"},
+        {&TForm1::Edit8, "-1", "0", "値が無効です。有効値は（0～50）です。"},
+        {&TForm1::Edit3, "$10", "$10", nullptr},
+        {&TForm1::Edit7, " 50 ", " 50 ", nullptr},
+        {&TForm1::Edit7, "007", "007", nullptr},
+    };
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 100);
+    for (const Case& c : cases) {
+        fw::Edit& field = *(form.*c.field);
+        std::size_t before = widgetset.Messages.size();
+        fw::user::Type(field, c.typed);
+        fw::user::Focus(*form.Button1);
+        EXPECT_EQ(field.Text(), c.shownAfter) << c.typed;
+        if (!c.message) {
+            EXPECT_EQ(widgetset.Messages.size(), before) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(widgetset.Messages.size(), before + 1) << c.typed;
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(widgetset.Messages.back().Caption, "入力確認");
+        EXPECT_EQ(widgetset.Messages.back().Icon, fw::MessageIcon::Information);
+    }
+    Write();
+    Bytes written = ReadBytes(rosterPath);
+    EXPECT_EQ(written[100 * 32 + 17], 16);  // "$10" in the loyalty field
+    EXPECT_EQ(written[100 * 32 + 19], 7);   // "007" soldiers
+}
+
+TEST_F(WriteTest, TextsThatAreNotIntegersRaiseTheConversionErrorAndStay) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 100);
+    for (const char* typed : {"abc", "", "-$10"}) {
+        fw::user::Type(*form.Edit3, typed);
+        fw::user::Focus(*form.Button1);
+        EXPECT_EQ(LastMessage(), fw::String("'") + typed + "' は整数ではありません.");
+        EXPECT_EQ(widgetset.Messages.back().Icon, fw::MessageIcon::Error);
+        EXPECT_EQ(form.Edit3->Text(), typed);
+        EXPECT_EQ(form.ActiveControl(), form.Edit3);
+    }
+}
+
+TEST_F(WriteTest, AWriteRightAfterALoadKeepsEveryByteAndMakesTheBackup) {
+    Load(rosterPath);
+    Write();
+    EXPECT_EQ(LastMessage(), "データを書き換えました。");
+    EXPECT_EQ(ReadBytes(rosterPath), original);
+    EXPECT_EQ(ReadBytes(backupPath), original);
+}
+
+TEST_F(WriteTest, ChangingOneAttributeChangesExactlyThatByte) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 600);
+    fw::user::Type(*form.Edit8, "49");
+    Write();
+    Bytes expected = original;
+    expected[600 * 32 + 20] = 49;
+    EXPECT_EQ(ReadBytes(rosterPath), expected);
+    EXPECT_EQ(ReadBytes(backupPath), original);
+
+    fw::user::Type(*form.Edit8, "48");
+    Write();  // the backup now holds the first write's result
+    EXPECT_EQ(ReadBytes(backupPath), expected);
+    EXPECT_EQ(ReadBytes(rosterPath)[600 * 32 + 20], 48);
+}
+
+TEST_F(WriteTest, AReadOnlyRosterKeepsItsBytesAndGetsItsBackup) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 1);
+    fw::user::Type(*form.Edit1, "33");
+    ASSERT_EQ(chmod(rosterPath.c_str(), 0444), 0);
+    Write();
+    EXPECT_EQ(LastMessage(), "ﾌｧｲﾙ " + rosterPath + " を作成できません");
+    EXPECT_EQ(ReadBytes(rosterPath), original);
+    EXPECT_EQ(ReadBytes(backupPath), original);
+}
+
+TEST_F(WriteTest, AfterACancelledLoadTheWriteFailsWithTheCreateMessage) {
+    Load(rosterPath);
+    widgetset.AnswerNextOpenDialog(std::nullopt);
+    fw::user::Click(*form.Button1);
+    Write();
+    EXPECT_EQ(LastMessage(), "ﾌｧｲﾙ  を作成できません");
+    EXPECT_EQ(ReadBytes(rosterPath), original);
+}
+
+TEST_F(WriteTest, AfterALoadOfAMissingFileTheWriteCreatesIt) {
+    Load(rosterPath);
+    std::string other = dir / "other.bin";
+    Load(other);
+    Write();
+    EXPECT_EQ(LastMessage(), "データを書き換えました。");
+    EXPECT_EQ(ReadBytes(other), original);
+}
+
+TEST_F(WriteTest, AFileThatExistsButCouldNotBeLoadedIsNeverWrittenOver) {
+    Load(rosterPath);
+    std::string shortPath = dir / "short.bin";
+    Bytes shortRoster = sr::MakeSampleRoster(10);
+    WriteBytes(shortPath, shortRoster);
+    Load(shortPath);
+    Write();
+    EXPECT_NE(LastMessage().find("書き込みません"), std::string::npos);
+    EXPECT_EQ(ReadBytes(shortPath), shortRoster);
+    EXPECT_FALSE(std::filesystem::exists(dir / "short.BAK"));
+}
+
+TEST_F(WriteTest, AWriteAfterAFailedCommitKeepsFieldsAndRecordTogether) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 200);
+    fw::user::Type(*form.Edit2, "zz");
+    fw::user::Focus(*form.Button1);  // refused: the focus stays
+    fw::user::Type(*form.Edit2, "7");
+    fw::user::Click(*form.Button2);  // takes "7" back: "zz" again
+    fw::user::Type(*form.Edit1, "44");
+    fw::user::Pick(*form.ComboBox1, 201);  // the commit fails at Edit2
+    fw::user::Type(*form.Edit2, "12");
+    Write();
+    EXPECT_EQ(form.CurrentIndex, 201);
+    EXPECT_EQ(form.Edit1->Text(), fw::IntToStr(original[201 * 32 + 14]));
+    Write();  // record 201 gets its own values back, not record 200's
+    Bytes written = ReadBytes(rosterPath);
+    EXPECT_EQ(written[200 * 32 + 14], 44);
+    EXPECT_EQ(written[200 * 32 + 18], 12);
+    EXPECT_EQ(std::vector(written.begin() + 201 * 32, written.begin() + 202 * 32),
+              std::vector(original.begin() + 201 * 32, original.begin() + 202 * 32));
+}
+
+TEST_F(WriteTest, ClearTakesBackTheLastTypingInEachField) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, sr::kUpperBoundsRecord);
+    fw::user::Type(*form.Edit1, "99");  // over 100
+    fw::user::Click(*form.Button2);
+    EXPECT_EQ(form.Edit1->Text(), "100");
+    EXPECT_EQ(form.Edit2->Text(), "255");  // never typed into
+    fw::user::Click(*form.Button2);
+    EXPECT_EQ(form.Edit1->Text(), "99");
+}
+
+TEST_F(WriteTest, HelpAsksForContextOneOfTheHelpFile) {
+    fw::user::Click(*form.Button5);
+    ASSERT_EQ(widgetset.HelpRequests.size(), 1u);
+    EXPECT_EQ(widgetset.HelpRequests[0].HelpFile, "VOKTA2_E.hlp");
+    EXPECT_EQ(widgetset.HelpRequests[0].Context, 1);
+}
+
+TEST_F(WriteTest, ExitAsksFirstAndNoChangesNothing) {
+    form.Show();
+    widgetset.AnswerNextMessage(fw::MessageAnswer::No);
+    fw::user::Click(*form.Button4);
+    const fw::ShownMessage& question = widgetset.Messages.back();
+    EXPECT_EQ(question.Text, "作業を終了しますか？");
+    EXPECT_EQ(question.Caption, "終了");
+    EXPECT_EQ(question.Icon, fw::MessageIcon::Question);
+    EXPECT_EQ(question.Buttons, fw::MessageButtons::YesNo);
+    EXPECT_TRUE(form.Showing());
+
+    widgetset.AnswerNextMessage(fw::MessageAnswer::Yes);
+    fw::user::Click(*form.Button4);
+    EXPECT_FALSE(form.Showing());
+}
+
+}  // namespace
