@@ -1,14 +1,10 @@
-// The program's entry point: the application object over real windows, and
-// the main window until it closes.
+// The program's entry point: the start-up logic over real windows, with the
+// main window as the window it runs.
 #include "editor/Unit1.h"
-#include "framework/Application.h"
 #include "framework/fltk/FltkWidgetset.h"
+#include "shell/StartUp.h"
 
 int main(int, char** argv) {
     fw::FltkWidgetset widgetset;
-    fw::Application application(widgetset, argv[0]);
-    auto* Form1 = new TForm1(nullptr);
-    application.Run(*Form1);
-    delete Form1;
-    return 0;
+    return startup::RunProgram(widgetset, argv[0], [] { return std::make_unique<TForm1>(nullptr); });
 }

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Draws the About box's pictures and the application icon with ImageMagick
+and writes them as XPM files beside this script, which the build compiles in.
+
+Run it again after changing a drawing: python3 resources/make_pictures.py
+Needs ImageMagick's convert; the build itself does not.
+"""
+import math
+import pathlib
+import random
+import string
+import subprocess
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+PAPER = "#efe4cb"
+INDIGO = "#2b3a67"
+
+
+def castle(scale, left, top, ink, windows):
+    """Draw commands for a castle keep on its stone base, in a 100 x 100 box."""
+    shapes = [
+        [(6, 100), (94, 100), (86, 90), (81, 80), (78, 74), (22, 74), (19, 80), (14, 90)],
+        [(24, 74), (76, 74), (76, 62), (24, 62)],
+        [(8, 60), (14, 63), (86, 63), (92, 60), (80, 55), (20, 55)],
+        [(30, 55), (70, 55), (70, 45), (30, 45)],
+        [(18, 44), (24, 47), (76, 47), (82, 44), (70, 39), (30, 39)],
+        [(40, 43), (50, 35), (60, 43)],
+        [(35, 39), (65, 39), (65, 30), (35, 30)],
+        [(25, 29), (31, 32), (69, 32), (75, 29), (62, 23), (38, 23)],
+        [(41, 23), (59, 23), (59, 15), (41, 15)],
+        [(33, 14), (38, 17), (62, 17), (67, 14), (56, 7), (44, 7)],
+        [(43, 8), (45, 3), (47, 8)],
+        [(53, 8), (55, 3), (57, 8)],
+    ]
+    panes = []
+    for y0, y1, xs in [(65, 71, range(28, 72, 7)), (48, 53, range(34, 66, 7)),
+                       (32, 37, range(39, 61, 6)), (17, 21, range(45, 56, 5))]:
+        panes += [[(x, y0), (x + 3, y0), (x + 3, y1), (x, y1)] for x in xs]
+
+    def polygon(points):
+        return "polygon " + " ".join(f"{left + x * scale:.1f},{top + y * scale:.1f}" for x, y in points)
+
+    return (["-fill", ink, "-draw", " ".join(polygon(s) for s in shapes)] +
+            ["-fill", windows, "-draw", " ".join(polygon(p) for p in panes)])
+
+
+def paper_fibres(count, width, height):
+    """Short curved strokes scattered like the fibres of hand-made paper."""
+    rng = random.Random(7)
+    strokes = []
+    for _ in range(count):
+        x, y = rng.uniform(0, width), rng.uniform(0, height)
+        length, angle = rng.uniform(3, 10), rng.uniform(0, math.pi)
+        bend = angle + rng.uniform(-0.8, 0.8)
+        mid_x = x + length / 2 * math.cos(angle) + 2 * math.cos(bend)
+        mid_y = y + length / 2 * math.sin(angle) + 2 * math.sin(bend)
+        end_x, end_y = x + length * math.cos(angle), y + length * math.sin(angle)
+        strokes.append(f"path 'M {x:.1f},{y:.1f} Q {mid_x:.1f},{mid_y:.1f} {end_x:.1f},{end_y:.1f}'")
+    return " ".join(strokes)
+
+
+def background():
+    """Old paper with distant hills, a pale sun and a castle, 300 x 200."""
+    return ["-size", "300x200", f"xc:{PAPER}",
+            "(", "-size", "300x200", "xc:", "+noise", "Random", "-colorspace", "gray",
+            "-blur", "0x0.7", "+level", "40%,60%", ")", "-compose", "softlight", "-composite",
+            "(", "-size", "300x200", "xc:white", "-fill", "none", "-stroke", "#e0cfae",
+            "-strokewidth", "0.8", "-draw", paper_fibres(220, 300, 200), ")",
+            "-compose", "multiply", "-composite", "-stroke", "none",
+            "-fill", "#e0d0ae",
+            "-draw", "polygon 0,200 0,156 30,140 62,150 104,124 138,142 170,132 300,160 300,200",
+            "-fill", "#ebc3a6", "-draw", "circle 236,48 236,66",
+            *castle(1.1, 160, 90, "#bfa27a", "#e2d3b2"),
+            "-fill", "#d3bf99", "-draw", "rectangle 0,196 300,200",
+            "(", "-size", "300x200", "radial-gradient:white-#dcc9a4", ")",
+            "-compose", "multiply", "-composite", "-colors", "256"]
+
+
+def emblem():
+    """A crest: the castle in a ringed indigo disc, 32 x 32."""
+    return ["-size", "128x128", f"xc:{PAPER}",
+            "-fill", "#8c2f24", "-draw", "circle 64,64 64,3",
+            "-fill", PAPER, "-draw", "circle 64,64 64,9",
+            "-fill", INDIGO, "-draw", "circle 64,64 64,13",
+            *castle(0.84, 22, 20, PAPER, INDIGO), "-resize", "32x32", "-colors", "256"]
+
+
+def icon(size):
+    """The castle before a red sun on indigo, size x size."""
+    return ["-size", "192x192", f"xc:{INDIGO}",
+            "-fill", "none", "-stroke", PAPER, "-strokewidth", "4",
+            "-draw", "rectangle 8,8 183,183", "-stroke", "none",
+            "-fill", "#c8452f", "-draw", "circle 140,52 140,78",
+            *castle(1.6, 16, 22, PAPER, INDIGO), "-resize", f"{size}x{size}", "-colors", "256"]
+
+
+def pixels(commands):
+    """Runs convert and returns the picture's size and its rows of (r, g, b)."""
+    data = subprocess.run(["convert", "-seed", "7", *commands, "-depth", "8", "ppm:-"],
+                          check=True, capture_output=True).stdout
+    magic, width, height, _, data = data.split(maxsplit=4)
+    assert magic == b"P6"
+    width, height = int(width), int(height)
+    assert len(data) == width * height * 3
+    rgb = [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+    return width, height, [rgb[y * width:(y + 1) * width] for y in range(height)]
+
+
+def write_xpm(name, commands):
+    """Writes NAME.xpm as a C++ array of the same name."""
+    width, height, rows = pixels(commands)
+    palette = list(dict.fromkeys(p for row in rows for p in row))
+    assert len(palette) <= 256, name
+    letters = string.ascii_letters + string.digits + ".#+@$%&*=-;:>,<~^!|()[]{}/'`"
+    per_pixel = 1 if len(palette) <= len(letters) else 2
+    codes = ["".join(letters[(i // len(letters) ** k) % len(letters)] for k in range(per_pixel))
+             for i in range(len(palette))]
+    code_of = dict(zip(palette, codes))
+    lines = [f"{width} {height} {len(palette)} {per_pixel}"]
+    lines += [f"{code} c #{r:02x}{g:02x}{b:02x}" for code, (r, g, b) in zip(codes, palette)]
+    lines += ["".join(code_of[p] for p in row) for row in rows]
+    text = "/* XPM */\n"
+    text += "/* Drawn by make_pictures.py; run it again instead of editing. */\n"
+    text += f"static const char* const {name}[] = {{\n"
+    text += ",\n".join(f'"{line}"' for line in lines) + "\n};\n"
+    (HERE / f"{name}.xpm").write_text(text)
+
+
+if __name__ == "__main__":
+    write_xpm("about_background", background())
+    write_xpm("about_emblem", emblem())
+    write_xpm("icon32", icon(32))
+    write_xpm("icon48", icon(48))

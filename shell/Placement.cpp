@@ -1,0 +1,54 @@
+#include "shell/Placement.h"
+
+#include <iostream>
+
+#include "framework/Exception.h"
+#include "framework/Registry.h"
+#include "framework/SystemPath.h"
+
+namespace placement {
+
+namespace {
+
+// The stored values, in the order they are always read and written.
+struct PlacementValue {
+    const char* Name;
+    int (fw::Control::*Get)() const;
+    void (fw::Control::*Set)(int);
+};
+
+constexpr PlacementValue Values[] = {
+    {"Top", &fw::Control::Top, &fw::Control::SetTop},
+    {"Left", &fw::Control::Left, &fw::Control::SetLeft},
+    {"Width", &fw::Control::Width, &fw::Control::SetWidth},
+    {"Height", &fw::Control::Height, &fw::Control::SetHeight},
+};
+
+}  // namespace
+
+void RestorePlacement(fw::Form& form, const char* key) {
+    fw::Registry registry;
+    registry.OpenKey(key, false);  // a missing key makes the first read fail
+    for (const PlacementValue& value : Values) {
+        try {
+            (form.*value.Set)(registry.ReadInteger(value.Name));
+        } catch (const fw::RegistryError&) {
+            return;  // what was applied stays; the window is still centred
+        }
+    }
+    form.Position = fw::FormPosition::Designed;
+}
+
+void StorePlacement(fw::Form& form, const char* key) {
+    fw::Registry registry;
+    try {
+        registry.OpenKey(key, true);  // a key that cannot be made fails the first write
+        for (const PlacementValue& value : Values) registry.WriteInteger(value.Name, (form.*value.Get)());
+    } catch (const fw::RegistryError& failure) {
+        // The terminal reads UTF-8; the message is CP932 like every text here.
+        std::cerr << "vokta: the placement of " << form.Name
+                  << " was not stored: " << fw::ToSystemPath(failure.Message()) << '\n';
+    }
+}
+
+}  // namespace placement

@@ -1,0 +1,29 @@
+#include "shell/StartUp.h"
+
+#include <optional>
+
+#include "framework/Application.h"
+#include "framework/Exception.h"
+#include "framework/InstanceLock.h"
+
+namespace startup {
+
+int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
+               const MainWindowFactory& createMainWindow) {
+    fw::Application application(widgetset, programPath);
+    // Held until the program returns; the kernel drops it should it die.
+    std::optional<fw::InstanceLock> marker = fw::InstanceLock::Acquire(InstanceMarker);
+    if (!marker) {
+        application.ShowMessage("すでに起動しています");
+        return 0;
+    }
+    try {
+        std::unique_ptr<fw::Form> mainWindow = createMainWindow();
+        application.Run(*mainWindow);
+    } catch (const fw::Exception& failure) {
+        application.ShowException(failure);
+    }
+    return 0;
+}
+
+}  // namespace startup

@@ -1,0 +1,25 @@
+#pragma once
+// Start-up: one copy of the program at a time, then the main window until it
+// closes.
+#include <functional>
+#include <memory>
+
+#include "framework/Form.h"
+#include "framework/Widgetset.h"
+
+namespace startup {
+
+// The single-instance marker every copy of the program tries to take.
+constexpr const char* InstanceMarker = "AppMutex";
+
+using MainWindowFactory = std::function<std::unique_ptr<fw::Form>()>;
+
+// Runs the program over widgetset: takes the instance marker, or shows
+// "すでに起動しています" and ends when another copy holds it; otherwise
+// creates the main window and runs until it closes. A framework failure
+// escaping that is shown in the default error display. Returns the exit
+// code, 0 in every case.
+int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
+               const MainWindowFactory& createMainWindow);
+
+}  // namespace startup
