@@ -9,7 +9,7 @@ set -euo pipefail
 # Every Debian package the build, the tests and the real-window tests need.
 PACKAGES=(
   build-essential cmake g++ pkg-config
-  libfltk1.3-dev
+  libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth

@@ -1,0 +1,67 @@
+#include "cli/AttributeValues.h"
+
+#include "cli/TerminalText.h"
+#include "cli/ToolError.h"
+#include "editor/EntryChecks.h"
+#include "editor/RosterFormat.h"
+#include "framework/Exception.h"
+
+namespace cli {
+
+int FindAttribute(const std::string& name) {
+    for (size_t i = 0; i < roster::Attributes.size(); ++i)
+        if (name == roster::Attributes[i].Alias || name == ToTerminal(roster::Attributes[i].Caption))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ConvertValue(const std::string& text) {
+    try {
+        return fw::StrToInt(FromTerminal(text));
+    } catch (const fw::ConversionError& failure) {
+        throw ToolError(ToTerminal(failure.Message()));
+    }
+}
+
+void CheckRange(int attribute, int value) {
+    const int maximum = roster::Attributes[attribute].Maximum;
+    if (value < 0 || value > maximum) throw ToolError(ToTerminal(entry_checks::RangeMessage(maximum)));
+}
+
+namespace {
+
+Assignment ParseAssignment(const std::string& argument) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos) throw ToolError("expected ATTR=VALUE");
+    const int attribute = FindAttribute(argument.substr(0, equals));
+    if (attribute < 0) throw ToolError("unknown attribute; the attributes are " + AttributeNames());
+    const int value = ConvertValue(argument.substr(equals + 1));
+    CheckRange(attribute, value);
+    return {attribute, value};
+}
+
+}  // namespace
+
+std::vector<Assignment> ParseAssignments(const std::vector<std::string>& arguments) {
+    std::vector<Assignment> assignments;
+    for (const std::string& argument : arguments) {
+        try {
+            assignments.push_back(ParseAssignment(argument));
+            for (size_t i = 0; i + 1 < assignments.size(); ++i)
+                if (assignments[i].Attribute == assignments.back().Attribute)
+                    throw ToolError("the attribute is already given");
+        } catch (const ToolError& refusal) {
+            throw ToolError(argument + ": " + refusal.what());
+        }
+    }
+    return assignments;
+}
+
+std::string AttributeNames() {
+    std::string names;
+    for (const roster::Attribute& attribute : roster::Attributes)
+        names += (names.empty() ? "" : ", ") + ToTerminal(attribute.Caption) + " (" + attribute.Alias + ")";
+    return names;
+}
+
+}  // namespace cli

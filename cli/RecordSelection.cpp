@@ -1,0 +1,83 @@
+#include "cli/RecordSelection.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cli/TerminalText.h"
+#include "cli/ToolError.h"
+
+namespace cli {
+
+namespace {
+
+// The value of a text of decimal digits only, or nothing. Values past the
+// roster stop growing, so that any such text is refused as out of range.
+std::optional<int> DecimalNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), roster::RecordCount * 10);
+    }
+    return value;
+}
+
+int CheckedIndex(int index) {
+    if (index >= roster::RecordCount)
+        throw ToolError("record " + std::to_string(index) + " does not exist: the roster holds records 0 to " +
+                        std::to_string(roster::RecordCount - 1));
+    return index;
+}
+
+// "A-B" with both ends decimal, or nothing.
+std::optional<std::vector<int>> Range(const std::string& spec) {
+    const size_t dash = spec.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const std::optional<int> first = DecimalNumber(spec.substr(0, dash));
+    const std::optional<int> last = DecimalNumber(spec.substr(dash + 1));
+    if (!first || !last) return std::nullopt;
+    if (*first > *last) throw ToolError("the range " + spec + " runs backwards");
+    CheckedIndex(*last);
+    std::vector<int> indices;
+    for (int index = *first; index <= *last; ++index) indices.push_back(index);
+    return indices;
+}
+
+int RecordNamed(const std::string& name, const std::vector<RosterRecord>& records) {
+    std::vector<int> matches;
+    for (const RosterRecord& record : records)
+        if (ToTerminal(record.Name) == name) matches.push_back(record.Index);
+    if (matches.empty()) throw ToolError("no record is named \"" + name + "\"");
+    if (matches.size() > 1) {
+        std::string indices;
+        for (int index : matches) indices += (indices.empty() ? "" : ", ") + std::to_string(index);
+        throw ToolError("several records are named \"" + name + "\": " + indices + "; give an index");
+    }
+    return matches.front();
+}
+
+}  // namespace
+
+int RecordIndex(const std::string& text) {
+    std::optional<int> index = DecimalNumber(text);
+    if (!index) throw ToolError(text + " is not a record index");
+    return CheckedIndex(*index);
+}
+
+std::vector<int> SelectRecords(const std::string& spec, const std::vector<RosterRecord>& records) {
+    if (spec == "all") {
+        std::vector<int> indices;
+        for (const RosterRecord& record : records) indices.push_back(record.Index);
+        return indices;
+    }
+    if (std::optional<std::vector<int>> range = Range(spec)) return *range;
+    return {SelectOneRecord(spec, records)};
+}
+
+int SelectOneRecord(const std::string& spec, const std::vector<RosterRecord>& records) {
+    if (spec == "all" || Range(spec)) throw ToolError("give one record, by index or by name, not " + spec);
+    if (std::optional<int> index = DecimalNumber(spec)) return CheckedIndex(*index);
+    return RecordNamed(spec, records);
+}
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+#pragma once
+// A roster as vokta-roster opens it: the file image loaded with the window's
+// length check, its records read out, and the write back after a backup
+// copy, the way the window writes.
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "components/qovfileio.h"
+#include "editor/RosterFormat.h"
+#include "framework/Text.h"
+
+namespace cli {
+
+// The window's caption over the names.
+inline constexpr const char* kNameCaption = "武将名";
+
+struct RosterRecord {
+    int Index = 0;
+    fw::String Name;
+    std::array<int, roster::Attributes.size()> Values{};  // in the order of roster::Attributes
+};
+
+// The CP932 form of a path typed in the terminal; throws ToolError for a
+// path CP932 cannot hold.
+fw::String ComponentPath(const std::string& terminalPath);
+
+class RosterFile {
+public:
+    // Loads the roster at path (CP932); throws ToolError with the file
+    // image's message for a file that is missing, unreadable or shorter
+    // than the 842 records.
+    explicit RosterFile(const fw::String& path);
+
+    const fw::String& Path() const { return image_.FileName; }
+    const std::vector<RosterRecord>& Records() const { return records_; }
+    // Every byte of the file as loaded.
+    std::string Bytes();
+
+    // Puts the records' values into the image and replaces the file by it:
+    // first the backup copy, whose failure is a warning and does not stop
+    // the write, as in the window; then the atomic save, whose failure
+    // throws ToolError. Returns the backup's name, "" when none was made.
+    fw::String Write(const std::vector<RosterRecord>& records, std::ostream& warnings);
+
+private:
+    fw::String BackUp(std::ostream& warnings);
+
+    TQovFileDump image_{nullptr};
+    std::vector<RosterRecord> records_;
+};
+
+}  // namespace cli

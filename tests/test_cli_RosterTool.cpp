@@ -1,0 +1,444 @@
+// vokta-roster in-process: every command on a sample roster, through the
+// same entry the executable uses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/RosterTool.h"
+#include "tests/TestSupport.h"
+#include "tools/sample_roster.h"
+
+using namespace test_support;
+namespace sr = sample_roster;
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+constexpr int kTrailing = 5;
+constexpr int kUpperRecord = sr::kUpperBoundsRecord;  // renamed 上限 here
+constexpr int kAgeByte = 14;
+constexpr int kStipendByte = 18;
+constexpr int kFirearmsByte = 20;
+
+void PutName(Bytes& roster, int record, const std::string& bytes) {
+    auto name = roster.begin() + record * sr::kRecordSize;
+    std::fill(name, name + sr::kNameSize, 0);
+    std::copy(bytes.begin(), bytes.end(), name);
+}
+
+Bytes WithByte(Bytes roster, int record, int position, unsigned char value) {
+    roster[record * sr::kRecordSize + position] = value;
+    return roster;
+}
+
+class RosterToolTest : public ::testing::Test {
+protected:
+    RosterToolTest() {
+        PutName(original, kUpperRecord, "上限");
+        PutName(original, 20, "a,\"b");
+        PutName(original, 21, "\"\x01\x80\\");
+        PutName(original, 30, "同名");
+        PutName(original, 31, "同名");
+        WriteBytes(roster, original);
+    }
+
+    int Run(const std::vector<std::string>& arguments) {
+        out.str("");
+        err.str("");
+        return cli::RunRosterTool(arguments, out, err);
+    }
+
+    std::vector<std::string> OutLines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+
+    bool BackupExists() const { return std::filesystem::exists(backup); }
+
+    TempDir dir;
+    std::string roster = dir / "busyo.bin";
+    std::string backup = dir / "busyo.BAK";
+    std::string csv = dir / "roster.csv";
+    Bytes original = sr::MakeSampleRoster(sr::kRecordCount, kTrailing);
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+// --- list and show ---
+
+TEST_F(RosterToolTest, ListTableHasTheWindowsCaptionsAndAlignedColumns) {
+    ASSERT_EQ(Run({"list", roster}), 0) << err.str();
+    const std::vector<std::string> lines = OutLines();
+    ASSERT_EQ(lines.size(), 1u + sr::kRecordCount);
+    EXPECT_EQ(lines[0], Utf8(u8"  #  武将名        年齢  棒録  忠誠度  軍事  内政  兵士  鉄砲"));
+    EXPECT_EQ(lines[1 + kUpperRecord], Utf8(u8" 14  上限           100   255      16    16    16    50    50"));
+}
+
+TEST_F(RosterToolTest, ListCsvQuotesNamesAndJsonEscapesThemAsValidUtf8) {
+    ASSERT_EQ(Run({"list", roster, "--format", "csv"}), 0) << err.str();
+    std::vector<std::string> lines = OutLines();
+    ASSERT_EQ(lines.size(), 1u + sr::kRecordCount);
+    EXPECT_EQ(lines[0], "index,name,age,stipend,loyalty,military,domestic,soldiers,firearms\r");
+    EXPECT_EQ(lines[1 + kUpperRecord], Utf8(u8"14,上限,100,255,16,16,16,50,50\r"));
+    EXPECT_TRUE(lines[1 + 20].starts_with("20,\"a,\"\"b\",")) << lines[1 + 20];
+
+    ASSERT_EQ(Run({"list", roster, "--format", "json"}), 0) << err.str();
+    lines = OutLines();
+    ASSERT_EQ(lines.size(), 2u + sr::kRecordCount);
+    EXPECT_EQ(lines.front(), "[");
+    EXPECT_EQ(lines.back(), "]");
+    EXPECT_EQ(lines[1 + kUpperRecord],
+              Utf8(u8"  {\"index\": 14, \"name\": \"上限\", \"age\": 100, \"stipend\": 255, \"loyalty\": 16, "
+                   u8"\"military\": 16, \"domestic\": 16, \"soldiers\": 50, \"firearms\": 50},"));
+    // A quote, a control character, a byte CP932 cannot decode, a backslash.
+    EXPECT_TRUE(lines[1 + 21].starts_with("  {\"index\": 21, \"name\": \"\\\"\\u0001\xEF\xBF\xBD\\\\\", \"age\": "))
+        << lines[1 + 21];
+    EXPECT_TRUE(lines[sr::kRecordCount].ends_with("}")) << "no comma after the last object";
+}
+
+TEST_F(RosterToolTest, ShowFindsARecordByIndexOrExactName) {
+    const std::string expected = Utf8(u8"#       14\n武将名  上限\n年齢    100\n棒録    255\n忠誠度  16\n"
+                                      u8"軍事    16\n内政    16\n兵士    50\n鉄砲    50\n");
+    ASSERT_EQ(Run({"show", roster, "14"}), 0) << err.str();
+    EXPECT_EQ(out.str(), expected);
+    ASSERT_EQ(Run({"show", roster, Utf8(u8"上限")}), 0) << err.str();
+    EXPECT_EQ(out.str(), expected);
+    ASSERT_EQ(Run({"show", roster, ""}), 0) << "the one empty name";
+    EXPECT_TRUE(out.str().starts_with("#       3\n")) << out.str();
+}
+
+TEST_F(RosterToolTest, ShowRefusesWhatIsNotExactlyOneRecord) {
+    struct Case {
+        std::string record;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Utf8(u8"同名"), Utf8(u8"several records are named \"同名\": 30, 31")},
+        {Utf8(u8"上"), Utf8(u8"no record is named \"上\"")},
+        {"842", "record 842 does not exist"},
+        {"1-3", "give one record"},
+        {"all", "give one record"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({"show", roster, c.record}), 2) << c.record;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+// --- set ---
+
+TEST_F(RosterToolTest, SetRefusesABadArgumentLeavingTheFileAsItWasAndNoBackup) {
+    struct Case {
+        std::vector<std::string> arguments;  // RECORD, then the assignments
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"14", "age=101"}, Utf8(u8"age=101: 値が無効です。有効値は（0～100）です。")},
+        {{"14", "stipend=256"}, Utf8(u8"値が無効です。有効値は（0～255）です。")},
+        {{"14", Utf8(u8"忠誠度=17")}, Utf8(u8"値が無効です。有効値は（0～16）です。")},
+        {{"all", "age=5", "firearms=-1"}, Utf8(u8"firearms=-1: 値が無効です。有効値は（0～50）です。")},
+        {{"14", "age=abc"}, Utf8(u8"'abc' は整数ではありません")},
+        {{"14", "age="}, Utf8(u8"'' は整数ではありません")},
+        {{"14", "age=-$10"}, Utf8(u8"'-$10' は整数ではありません")},
+        {{"14", "height=1"}, "height=1: unknown attribute"},
+        {{"14", "age"}, "expected ATTR=VALUE"},
+        {{"14", "age=1", "age=2"}, "age=2: the attribute is already given"},
+        {{"842", "age=1"}, "record 842 does not exist"},
+        {{"100-900", "age=1"}, "record 900 does not exist"},
+        {{"5-2", "age=1"}, "the range 5-2 runs backwards"},
+        {{Utf8(u8"同名"), "age=1"}, "30, 31"},
+        {{"nobody", "age=1"}, "no record is named \"nobody\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"set", roster};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(Run(arguments), 2) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(ReadBytes(roster), original) << c.message;
+        EXPECT_FALSE(BackupExists()) << c.message;
+    }
+}
+
+TEST_F(RosterToolTest, SetChangesExactlyTheSelectedRecordsBytes) {
+    struct Case {
+        std::string record;
+        std::vector<int> selected;
+    };
+    std::vector<int> everyRecord(sr::kRecordCount);
+    for (int i = 0; i < sr::kRecordCount; ++i) everyRecord[i] = i;
+    const Case cases[] = {
+        {"12", {12}},
+        {"100-102", {100, 101, 102}},
+        {"841-841", {841}},
+        {Utf8(u8"上限"), {kUpperRecord}},
+        {"all", everyRecord},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(roster, original);
+        ASSERT_EQ(Run({"set", roster, c.record, Utf8(u8"棒録=7"), "firearms=$10"}), 0) << err.str();
+        Bytes expected = original;
+        for (int index : c.selected) {
+            expected = WithByte(expected, index, kStipendByte, 7);
+            expected = WithByte(expected, index, kFirearmsByte, 16);
+        }
+        EXPECT_EQ(ReadBytes(roster), expected) << c.record;
+    }
+}
+
+TEST_F(RosterToolTest, SetBacksUpFirstAndDiffAgainstTheBackupShowsTheChange) {
+    ASSERT_EQ(Run({"set", roster, "14", "age= 99 "}), 0) << err.str();
+    EXPECT_EQ(out.str(), Utf8(u8"14 上限: 年齢 100 -> 99\nwrote ") + roster + ": 1 record changed; backup copy in " +
+                             backup + "\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 99));
+    EXPECT_EQ(ReadBytes(backup), original);
+
+    EXPECT_EQ(Run({"diff", roster, backup}), 1);
+    EXPECT_EQ(out.str(), Utf8(u8"14 上限: 年齢 99 -> 100\n"));
+}
+
+TEST_F(RosterToolTest, SetThatChangesNothingWritesNothing) {
+    ASSERT_EQ(Run({"set", roster, "14", "age=100"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "nothing changes: " + roster + " is left as it is\n");
+    EXPECT_FALSE(BackupExists());
+}
+
+TEST_F(RosterToolTest, AFailedBackupCopyIsAWarningAndTheWriteGoesAhead) {
+    std::filesystem::create_directory(backup);  // a backup that cannot be replaced
+    ASSERT_EQ(Run({"set", roster, "14", "age=1"}), 0);
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: warning: no backup copy made in ") + backup +
+                             Utf8(u8" (バックアップ処理でエラーが発生しました。); writing ") + roster + " all the same\n");
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 1));
+}
+
+TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
+    std::filesystem::permissions(roster, std::filesystem::perms::owner_read);  // read-only, even for root
+    EXPECT_EQ(Run({"set", roster, "14", "age=1"}), 2);
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません\n"));
+    EXPECT_EQ(ReadBytes(roster), original);
+    EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
+}
+
+// --- dry runs, short rosters and paths, for every command that applies ---
+
+TEST_F(RosterToolTest, DryRunsPrintTheChangesAndWriteNothing) {
+    const Bytes saved = WithByte(original, 1, kAgeByte, 77);
+    WriteBytes(backup, saved);
+    WriteBytes(csv, {});
+    ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
+    const std::string exported(reinterpret_cast<const char*>(ReadBytes(csv).data()), ReadBytes(csv).size());
+    std::string edited = exported;
+    const std::string upper = Utf8(u8"\r\n14,上限,100,");
+    edited.replace(edited.find(upper), upper.size(), Utf8(u8"\r\n14,上限,42,"));
+    WriteBytes(csv, Bytes(edited.begin(), edited.end()));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string change;
+    };
+    const Case cases[] = {
+        {{"set", roster, "14", "age=42", "--dry-run"}, Utf8(u8"14 上限: 年齢 100 -> 42\n")},
+        {{"import", roster, csv, "--dry-run"}, Utf8(u8"14 上限: 年齢 100 -> 42\n")},
+        {{"restore", roster, "--dry-run"}, Utf8(u8"1 ")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(c.arguments), 0) << c.arguments[0] << ": " << err.str();
+        EXPECT_NE(out.str().find(c.change), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("dry run:"), std::string::npos) << out.str();
+        EXPECT_EQ(ReadBytes(roster), original) << c.arguments[0];
+        EXPECT_EQ(ReadBytes(backup), saved) << c.arguments[0];
+    }
+}
+
+TEST_F(RosterToolTest, EveryCommandRefusesARosterShorterThanTheRecordsAsTheWindowDoes) {
+    const std::string shortRoster = dir / "short.bin";
+    const Bytes shortBytes = sr::MakeSampleRoster(sr::kRecordCount - 1, 31);
+    WriteBytes(shortRoster, shortBytes);
+    WriteBytes(csv, {});
+    auto message = [](const std::string& path) {
+        return Utf8(u8"vokta-roster: ファイル ") + path + Utf8(u8" は短すぎます（26943 バイト。26944 バイト以上が必要です）\n");
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"list", shortRoster},        {"show", shortRoster, "0"},   {"set", shortRoster, "0", "age=1"},
+        {"export", shortRoster, csv}, {"import", shortRoster, csv}, {"diff", roster, shortRoster},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        EXPECT_EQ(Run(command), 2) << command[0];
+        EXPECT_EQ(err.str(), message(shortRoster)) << command[0];
+        EXPECT_EQ(ReadBytes(shortRoster), shortBytes) << command[0];
+    }
+    // Restoring, the roster read is the backup copy.
+    WriteBytes(backup, shortBytes);
+    EXPECT_EQ(Run({"restore", roster}), 2);
+    EXPECT_EQ(err.str(), message(backup));
+    EXPECT_EQ(ReadBytes(roster), original);
+    EXPECT_EQ(ReadBytes(csv), Bytes{}) << "export wrote nothing";
+}
+
+TEST_F(RosterToolTest, PathsCp932CannotHoldAreRefused) {
+    const std::string path = dir / Utf8(u8"〜.bin");
+    WriteBytes(path, original);
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"list", path}, {"set", path, "0", "age=1"}, {"export", roster, path}, {"restore", path}}) {
+        EXPECT_EQ(Run(command), 2) << command[0];
+        EXPECT_EQ(err.str(), "vokta-roster: the path " + path + " cannot be written in CP932, the encoding of roster paths\n");
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+}
+
+// --- export and import ---
+
+class CsvImportTest : public RosterToolTest {
+protected:
+    void WriteCsv(const std::string& text) { WriteBytes(csv, Bytes(text.begin(), text.end())); }
+    std::string ReadCsv() {
+        const Bytes bytes = ReadBytes(csv);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(CsvImportTest, ExportThenImportGivesAByteIdenticalFile) {
+    ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
+    EXPECT_EQ(out.str(), "exported 842 records to " + csv + "\n");
+    const std::string exported = ReadCsv();
+    EXPECT_TRUE(exported.starts_with("index,name,age,stipend,loyalty,military,domestic,soldiers,firearms\r\n"));
+    EXPECT_NE(exported.find(Utf8(u8"\r\n14,上限,100,255,16,16,16,50,50\r\n")), std::string::npos);
+
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original) << "out-of-range values (records 11 to 13) stay as they are";
+}
+
+TEST_F(CsvImportTest, ImportChangesOnlyTheValuesThatDifferKeepingOutOfRangeOnesUntouched) {
+    ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
+    std::string edited = ReadCsv();
+    // Record 13 holds 255 everywhere; only its firearms change.
+    const size_t line = edited.find("\r\n13,") + 2;
+    const size_t end = edited.find("\r\n", line);
+    const std::string last = ",255";
+    ASSERT_EQ(edited.substr(end - last.size(), last.size()), last);
+    edited.replace(end - last.size(), last.size(), ",0x0A");
+    WriteCsv(edited);
+
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, sr::kAllAttributes255Record, kFirearmsByte, 10));
+    EXPECT_EQ(ReadBytes(backup), original);
+}
+
+TEST_F(CsvImportTest, ImportWithAnyRefusedRowWritesNothingAndNamesEveryLine) {
+    struct Case {
+        std::string csv;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"index,age\n1,5\n14,101\n", {Utf8(u8"line 3: 年齢: 値が無効です。有効値は（0～100）です。")}},
+        {"index,age\n1,5\n14,x\n", {Utf8(u8"line 3: 年齢: 'x' は整数ではありません")}},
+        {Utf8(u8"index,name,age\n14,上限,5\n30,別名,5\n"),
+         {Utf8(u8"line 3: the name \"別名\" is not record 30's name \"同名\"")}},
+        {"index,age\n1,5\n14\n", {"line 3: 2 fields expected, 1 found"}},
+        {"index,age\n1,5\n842,5\n", {"line 3: record 842 does not exist"}},
+        {Utf8(u8"index,年齢\n1,5\n1x,5\n"), {"line 3: 1x is not a record index"}},
+        {"index,age\n1,5\n1,6\n", {"line 3: record 1 is already given on line 2"}},
+        {"index,age\n14,101\n1,5\n15,\"x\"\n", {"line 2: ", "line 4: "}},
+        {"index,height\n1,5\n", {"line 1: unknown column \"height\""}},
+        {"index,age,age\n1,5,5\n", {"line 1: the column age is given twice"}},
+        {"age\n5\n", {"line 1: the header row has no index column"}},
+        {"index,age\n1,\"5\n", {"line 2: a quote is left open"}},
+        {"", {"the CSV file is empty"}},
+    };
+    for (const Case& c : cases) {
+        WriteCsv(c.csv);
+        EXPECT_EQ(Run({"import", roster, csv}), 2) << c.csv;
+        for (const std::string& message : c.messages)
+            EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_EQ(ReadBytes(roster), original) << c.csv;
+        EXPECT_FALSE(BackupExists()) << c.csv;
+    }
+}
+
+TEST_F(CsvImportTest, ImportTakesAnyColumnsByAliasOrCaption) {
+    WriteCsv(Utf8(u8"\xEF\xBB\xBF" u8"兵士,index\r\n1,14\r\n"));
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, 19, 1));
+}
+
+TEST_F(CsvImportTest, ExportAndImportReportFilesThatCannotBeUsed) {
+    EXPECT_EQ(Run({"import", roster, dir / "missing.csv"}), 2);
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(Run({"export", roster, dir.Path().string()}), 2) << "a directory";
+    EXPECT_NE(err.str().find(Utf8(u8"を作成できません")), std::string::npos) << err.str();
+}
+
+// --- diff and restore ---
+
+TEST_F(RosterToolTest, DiffReportsNamesValuesOtherBytesAndTrailingData) {
+    const std::string other = dir / "other.bin";
+    WriteBytes(other, original);
+    EXPECT_EQ(Run({"diff", roster, other}), 0);
+    EXPECT_EQ(out.str(), "");
+
+    Bytes changed = WithByte(original, kUpperRecord, kAgeByte, 99);
+    PutName(changed, kUpperRecord, "下限");
+    PutName(changed, sr::kZeroGapNameRecord, std::string("北\0川\0正吉", 10));  // reads the same
+    changed = WithByte(changed, sr::kSixCharNameRecord, 25, 0);
+    changed.back() = 0;
+    WriteBytes(other, changed);
+    EXPECT_EQ(Run({"diff", roster, other}), 1);
+    EXPECT_EQ(out.str(), Utf8(u8"5 北川正吉: other bytes at 2, 3, 4\n"
+                              u8"7 東雲原新之助: other bytes at 25\n"
+                              u8"14 上限: 武将名 \"上限\" -> \"下限\", 年齢 100 -> 99\n"
+                              u8"the data after the last record differs\n"));
+
+    changed = original;
+    changed.pop_back();
+    WriteBytes(other, changed);
+    EXPECT_EQ(Run({"diff", roster, other}), 1);
+    EXPECT_EQ(out.str(), "length: " + roster + " has 26949 bytes, " + other + " has 26948\n");
+
+    EXPECT_EQ(Run({"diff", roster, dir / "missing.bin"}), 2);
+    EXPECT_NE(err.str().find(Utf8(u8"は開けません")), std::string::npos) << err.str();
+}
+
+TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
+    ASSERT_EQ(Run({"set", roster, "all", "age=1"}), 0) << err.str();
+    ASSERT_EQ(Run({"restore", roster}), 0) << err.str();
+    EXPECT_EQ(out.str(), "restored " + roster + " from " + backup + "\n");
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
+TEST_F(RosterToolTest, RestoreRefusesAMissingBackupLeavingTheFile) {
+    EXPECT_EQ(Run({"restore", roster}), 2);
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
+TEST_F(RosterToolTest, RestoreRepairsADamagedFile) {
+    WriteBytes(backup, original);
+    WriteBytes(roster, Bytes(10, 0));
+    ASSERT_EQ(Run({"restore", roster, "--dry-run"}), 0) << err.str();
+    EXPECT_NE(out.str().find(Utf8(u8"the file is replaced whole: ファイル ")), std::string::npos) << out.str();
+    EXPECT_EQ(ReadBytes(roster), Bytes(10, 0));
+    ASSERT_EQ(Run({"restore", roster}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
+// --- the command line itself ---
+
+TEST_F(RosterToolTest, EveryCommandHasHelpAndUsageErrorsExitWith2) {
+    for (const char* command : {"list", "show", "set", "export", "import", "diff", "restore"}) {
+        EXPECT_EQ(Run({command, "--help"}), 0) << command;
+        EXPECT_TRUE(out.str().find(std::string("Usage: vokta-roster ") + command) != std::string::npos) << out.str();
+    }
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"frob"}, {"list"}, {"list", roster, "--format", "xml"}, {"set", roster, "1"}, {"diff", roster}}) {
+        EXPECT_EQ(Run(arguments), 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_NE(err.str(), "");
+    }
+}
+
+}  // namespace
