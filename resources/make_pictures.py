@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the About box's pictures and the application icon with ImageMagick
-and writes them as XPM files beside this script, which the build compiles in.
+and writes them as XPM files beside this script, which the build compiles in;
+the icon also as the PNG files in icons/ that are installed for the desktop.
 
 Run it again after changing a drawing: python3 resources/make_pictures.py
 Needs ImageMagick's convert; the build itself does not.
@@ -130,5 +131,6 @@ def write_xpm(name, commands):
 if __name__ == "__main__":
     write_xpm("about_background", background())
     write_xpm("about_emblem", emblem())
-    write_xpm("icon32", icon(32))
-    write_xpm("icon48", icon(48))
+    for size in (32, 48):
+        write_xpm(f"icon{size}", icon(size))
+        subprocess.run(["convert", HERE / f"icon{size}.xpm", HERE / "icons" / f"vokta-{size}.png"], check=True)

@@ -78,6 +78,7 @@ void TfrmAboutMan::Button1Click(Component&) { Close(); }
 void ShowAboutBox(Component& owner) {
     auto box = std::make_unique<TfrmAboutMan>(&owner);
     frmAboutMan = box.get();
+    // However the modal loop ends, the global never outlives the box.
     struct ForgetBox {
         ~ForgetBox() { frmAboutMan = nullptr; }
     } forget;
