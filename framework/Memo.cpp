@@ -4,9 +4,20 @@
 
 namespace fw {
 
+namespace {
+
+constexpr int kMaximumLines = 10000;
+
+}  // namespace
+
 bool Memo::ApplyProperty(const String& key, const std::vector<String>& values) {
     if (key == "lines") {
-        Lines.assign(DescriptionInteger(values, 0), String());
+        // A count no window could show is a fault of the description, not
+        // something to allocate.
+        int count = DescriptionInteger(values, 0);
+        if (count < 0 || count > kMaximumLines)
+            throw DescriptionError("line count outside 0 to 10000: " + values[0]);
+        Lines.assign(count, String());
         return true;
     }
     if (key.starts_with("line.")) {

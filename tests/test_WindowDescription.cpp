@@ -73,6 +73,8 @@ TEST_F(DescriptionTest, FaultsNameTheirLine) {
         {"form F\n  label L OnClick=H", "line 2: L has no event OnClick"},
         {"form F\n  edit E\n  edit E", "line 3: a second control named E"},
         {"form F\n  edit", "line 2: a line needs a kind and a name"},
+        {"form F\n  memo M lines=-1", "line 2: line count outside 0 to 10000: -1"},
+        {"form F\n  memo M lines=2000000000", "line 2: line count outside 0 to 10000: 2000000000"},
     };
     fw::EventHandlers handlers{{{"H", [](fw::Component&) {}}}, {}};
     for (const Case& c : cases) {
