@@ -6,13 +6,16 @@
 #   tools/dev.sh test    build, then run every test with ctest
 set -euo pipefail
 
-# Every Debian package the build, the tests and the real-window tests need.
+# Every Debian package the build, the tests, the real-window tests and the
+# safety gates (tools/safety-gates.sh) need.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth
+  desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

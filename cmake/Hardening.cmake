@@ -1,0 +1,33 @@
+# Debian's hardening for release builds of our targets: position independent
+# executables, stack protector, fortified libc calls, full RELRO, and stack
+# clash and control-flow protection where the compiler has them. Sanitizer
+# and fuzz builds go without: their runtimes do the checking there.
+include(CheckCXXCompilerFlag)
+include(CheckPIESupported)
+
+if(NOT VOKTA_SANITIZE AND NOT VOKTA_FUZZ AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(VOKTA_HARDENED ON)
+else()
+  set(VOKTA_HARDENED OFF)
+endif()
+
+if(VOKTA_HARDENED)
+  check_pie_supported(LANGUAGES CXX)
+  # _FORTIFY_SOURCE needs optimisation, which every release build type has.
+  set(VOKTA_HARDENING_COMPILE_FLAGS -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "VOKTA_HAS${flag}" supported)
+    check_cxx_compiler_flag(${flag} ${supported})
+    if(${supported})
+      list(APPEND VOKTA_HARDENING_COMPILE_FLAGS ${flag})
+    endif()
+  endforeach()
+endif()
+
+function(vokta_harden target)
+  if(VOKTA_HARDENED)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE ${VOKTA_HARDENING_COMPILE_FLAGS})
+    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+  endif()
+endfunction()

@@ -1,0 +1,32 @@
+# Builds for the safety gates (tools/safety-gates.sh):
+#   VOKTA_SANITIZE  our targets under AddressSanitizer and UndefinedBehaviorSanitizer
+#   VOKTA_FUZZ      libFuzzer targets over every parser of outside input (clang only)
+option(VOKTA_SANITIZE "Build our targets with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VOKTA_FUZZ "Build the libFuzzer targets in tests/fuzz (needs clang)" OFF)
+
+set(VOKTA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+if(VOKTA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "VOKTA_FUZZ needs clang++ (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+# Clang cannot store literals as CP932 (it only knows UTF-8), so a fuzz build
+# keeps them UTF-8. The fuzzed parsers look at ASCII bytes only; their CP932
+# literals are messages, and the corpus replays under g++ check those builds.
+if(VOKTA_FUZZ)
+  set(VOKTA_EXEC_CHARSET "")
+else()
+  set(VOKTA_EXEC_CHARSET -fexec-charset=CP932)
+endif()
+
+# Instruments target: sanitizers for VOKTA_SANITIZE; for VOKTA_FUZZ also the
+# coverage libFuzzer steers by (the fuzz targets link libFuzzer themselves).
+function(vokta_sanitize target)
+  if(VOKTA_FUZZ)
+    target_compile_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS} -fsanitize=fuzzer-no-link)
+    target_link_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
+  elseif(VOKTA_SANITIZE)
+    target_compile_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
+  endif()
+endfunction()

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Safety gates, run by CI after the test suite; a developer can run them alone:
+#   tools/safety-gates.sh            both gates below, in that order
+#   tools/safety-gates.sh sanitize   the headless tests under AddressSanitizer and
+#                                    UndefinedBehaviorSanitizer (./build-asan)
+#   tools/safety-gates.sh fuzz       every libFuzzer target for FUZZ_SECONDS seconds
+#                                    each (default 60), built with clang (./build-fuzz)
+# Any crash, leak, sanitizer report or broken invariant fails the gate.
+# SANITIZE_BUILD and FUZZ_BUILD choose other build directories.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SANITIZE_BUILD="${SANITIZE_BUILD:-$ROOT/build-asan}"
+FUZZ_BUILD="${FUZZ_BUILD:-$ROOT/build-fuzz}"
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+JOBS="$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+die() {
+  echo "safety-gates.sh: $*" >&2
+  exit 1
+}
+
+sanitize() {
+  cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF
+  cmake --build "$SANITIZE_BUILD" -j"$JOBS"
+  ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
+}
+
+# Runs target for FUZZ_SECONDS from its committed seeds; what it learns goes
+# to a working corpus in the build directory, a failing input to artifacts/.
+fuzz_target() {
+  local name=$1
+  local work="$FUZZ_BUILD/corpus/$name" artifacts="$FUZZ_BUILD/artifacts"
+  mkdir -p "$work" "$artifacts"
+  echo "safety-gates.sh: fuzzing $name for ${FUZZ_SECONDS}s"
+  if ! "$FUZZ_BUILD/tests/fuzz/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
+      "$work" "$ROOT/tests/fuzz/corpus/$name"; then
+    die "fuzz target $name failed; its input is in $artifacts/ (replay: $FUZZ_BUILD/tests/fuzz/fuzz_$name FILE)"
+  fi
+}
+
+fuzz() {
+  cmake -S "$ROOT" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVOKTA_FUZZ=ON \
+    -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_TESTS=OFF
+  cmake --build "$FUZZ_BUILD" -j"$JOBS" --target fuzz_targets
+  local corpus found=0
+  for corpus in "$ROOT"/tests/fuzz/corpus/*/; do
+    fuzz_target "$(basename "$corpus")"
+    found=$((found + 1))
+  done
+  [[ $found -gt 0 ]] || die "no fuzz corpus under tests/fuzz/corpus/"
+  echo "safety-gates.sh: $found fuzz targets ran ${FUZZ_SECONDS}s each without a finding"
+}
+
+"$ROOT/tools/dev.sh" deps
+case "${1:-all}" in
+  sanitize) sanitize ;;
+  fuzz) fuzz ;;
+  all)
+    sanitize
+    fuzz
+    ;;
+  *) die "usage: tools/safety-gates.sh [sanitize|fuzz]" ;;
+esac
