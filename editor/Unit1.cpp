@@ -7,6 +7,8 @@
 #include "framework/Application.h"
 #include "framework/FileSystem.h"
 #include "resources/Resources.h"
+#include "shell/Aboutman.h"
+#include "shell/Placement.h"
 
 using fw::Component;
 
@@ -58,9 +60,14 @@ fw::EventHandlers TForm1::Handlers() {
     return handlers;
 }
 
-void TForm1::FormCreate(Component&) { SetRosterControlsEnabled(false); }
+void TForm1::FormCreate(Component&) {
+    placement::RestorePlacement(*this, placement::MainWindowKey);
+    SetRosterControlsEnabled(false);
+}
 
-void TForm1::FormClose(Component&, fw::CloseAction&) {}
+void TForm1::FormClose(Component&, fw::CloseAction&) {
+    placement::StorePlacement(*this, placement::MainWindowKey);
+}
 
 void TForm1::Button1Click(Component&) {
     OpenDialog1->FileName = "";
@@ -110,7 +117,7 @@ void TForm1::Button5Click(Component&) {
     fw::App().HelpContext(1);
 }
 
-void TForm1::Button6Click(Component&) {}
+void TForm1::Button6Click(Component&) { ShowAboutBox(*this); }
 
 void TForm1::ComboBox1Change(Component&) {
     CommitEntryFields();
