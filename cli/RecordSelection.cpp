@@ -30,13 +30,13 @@ int CheckedIndex(int index) {
 }
 
 // "A-B" with both ends decimal, or nothing.
-std::optional<std::vector<int>> Range(const std::string& spec) {
-    const size_t dash = spec.find('-');
+std::optional<std::vector<int>> Range(const std::string& selector) {
+    const size_t dash = selector.find('-');
     if (dash == std::string::npos) return std::nullopt;
-    const std::optional<int> first = DecimalNumber(spec.substr(0, dash));
-    const std::optional<int> last = DecimalNumber(spec.substr(dash + 1));
+    const std::optional<int> first = DecimalNumber(selector.substr(0, dash));
+    const std::optional<int> last = DecimalNumber(selector.substr(dash + 1));
     if (!first || !last) return std::nullopt;
-    if (*first > *last) throw ToolError("the range " + spec + " runs backwards");
+    if (*first > *last) throw ToolError("the range " + selector + " runs backwards");
     CheckedIndex(*last);
     std::vector<int> indices;
     for (int index = *first; index <= *last; ++index) indices.push_back(index);
@@ -64,20 +64,20 @@ int RecordIndex(const std::string& text) {
     return CheckedIndex(*index);
 }
 
-std::vector<int> SelectRecords(const std::string& spec, const std::vector<RosterRecord>& records) {
-    if (spec == "all") {
+std::vector<int> SelectRecords(const std::string& selector, const std::vector<RosterRecord>& records) {
+    if (selector == "all") {
         std::vector<int> indices;
         for (const RosterRecord& record : records) indices.push_back(record.Index);
         return indices;
     }
-    if (std::optional<std::vector<int>> range = Range(spec)) return *range;
-    return {SelectOneRecord(spec, records)};
+    if (std::optional<std::vector<int>> range = Range(selector)) return *range;
+    return {SelectOneRecord(selector, records)};
 }
 
-int SelectOneRecord(const std::string& spec, const std::vector<RosterRecord>& records) {
-    if (spec == "all" || Range(spec)) throw ToolError("give one record, by index or by name, not " + spec);
-    if (std::optional<int> index = DecimalNumber(spec)) return CheckedIndex(*index);
-    return RecordNamed(spec, records);
+int SelectOneRecord(const std::string& selector, const std::vector<RosterRecord>& records) {
+    if (selector == "all" || Range(selector)) throw ToolError("give one record, by index or by name, not " + selector);
+    if (std::optional<int> index = DecimalNumber(selector)) return CheckedIndex(*index);
+    return RecordNamed(selector, records);
 }
 
 }  // namespace cli

@@ -13,7 +13,7 @@ namespace cli {
 // The indices named, in ascending order. Throws ToolError for an index
 // outside the roster, a range that runs backwards, a name no record has, and
 // a name several records share (listing their indices).
-std::vector<int> SelectRecords(const std::string& spec, const std::vector<RosterRecord>& records);
+std::vector<int> SelectRecords(const std::string& selector, const std::vector<RosterRecord>& records);
 
 // The index a text of decimal digits gives; throws ToolError for any other
 // text and for an index outside the roster.
@@ -21,6 +21,6 @@ int RecordIndex(const std::string& text);
 
 // One record, by index or by exact name; throws ToolError as above, and for
 // a range or "all".
-int SelectOneRecord(const std::string& spec, const std::vector<RosterRecord>& records);
+int SelectOneRecord(const std::string& selector, const std::vector<RosterRecord>& records);
 
 }  // namespace cli

@@ -39,16 +39,17 @@ Application& App() {
 void Application::HelpContext(int context) { widgetset_.ShowHelp(HelpFile, context); }
 
 void Application::ShowMessage(const String& text) {
-    widgetset_.MessageBox(text, title_, MessageIcon::None, MessageButtons::Ok);
+    MessageBox(text, title_, MessageIcon::None, MessageButtons::Ok);
 }
 
 MessageAnswer Application::MessageBox(const String& text, const String& caption,
                                       MessageIcon icon, MessageButtons buttons) {
+    ModalShown();
     return widgetset_.MessageBox(text, caption, icon, buttons);
 }
 
 void Application::ShowException(const Exception& failure) {
-    widgetset_.MessageBox(failure.Message() + ".", title_, MessageIcon::Error, MessageButtons::Ok);
+    MessageBox(failure.Message() + ".", title_, MessageIcon::Error, MessageButtons::Ok);
 }
 
 bool Application::Dispatch(const std::function<void()>& handler) {

@@ -37,6 +37,12 @@ public:
     // the program goes on. Returns false when one escaped.
     bool Dispatch(const std::function<void()>& handler);
 
+    // How many modal boxes, dialogs and forms have been shown so far. A
+    // click whose focus change brought one up is lost, as the box took the
+    // rest of the gesture.
+    int ModalRuns() const { return modalRuns_; }
+    void ModalShown() { ++modalRuns_; }
+
     Form* MainForm() const { return mainForm_; }
     // Shows mainForm and runs events until it closes.
     void Run(Form& mainForm);
@@ -45,6 +51,7 @@ private:
     Widgetset& widgetset_;
     String title_;
     Form* mainForm_ = nullptr;
+    int modalRuns_ = 0;
 };
 
 // The running application; exactly one exists while the program runs.

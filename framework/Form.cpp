@@ -48,6 +48,7 @@ void Form::Close() {
 }
 
 void Form::ShowModal() {
+    App().ModalShown();
     Show();
     App().GetWidgetset().RunModal(*this);
     Hide();

@@ -4,6 +4,9 @@
 
 namespace fw {
 
-bool OpenDialog::Execute() { return App().GetWidgetset().ExecuteOpenDialog(*this); }
+bool OpenDialog::Execute() {
+    App().ModalShown();
+    return App().GetWidgetset().ExecuteOpenDialog(*this);
+}
 
 }  // namespace fw

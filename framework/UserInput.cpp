@@ -29,19 +29,32 @@ void UndoKey(Edit& edit) {
     edit.Undo();
 }
 
+namespace {
+
+// Moves the focus for a click or a pick; false when the focus did not move
+// or its OnExit brought up a modal box, which took the rest of the gesture.
+bool FocusForGesture(Control& control) {
+    int modalRuns = App().ModalRuns();
+    return Focus(control) && App().ModalRuns() == modalRuns;
+}
+
+}  // namespace
+
 void Pick(ComboBox& list, int index) {
-    if (!Focus(list) || index == list.ItemIndex()) return;
+    if (!FocusForGesture(list) || index == list.ItemIndex()) return;
     list.SetItemIndex(index);
     if (list.OnChange) App().Dispatch([&] { list.OnChange(list); });
 }
 
 void Click(Button& button) {
-    if (!Focus(button)) return;
+    if (!FocusForGesture(button)) return;
     if (button.OnClick) App().Dispatch([&] { button.OnClick(button); });
 }
 
 void CloseBox(Form& form) {
     App().Dispatch([&] { form.Close(); });
 }
+
+void FrameMoved(Form& form, const Rect& bounds) { form.SetBounds(bounds); }
 
 }  // namespace fw::user

@@ -11,6 +11,7 @@ class ComboBox;
 class Control;
 class Edit;
 class Form;
+struct Rect;
 
 namespace user {
 
@@ -23,11 +24,15 @@ void Tab(Form& form, bool forward);
 void Type(Edit& edit, const String& text);
 // The undo key in a field.
 void UndoKey(Edit& edit);
-// The user picked item index of the list.
+// The user picked item index of the list. Like a click, it is lost when
+// moving the focus there brought up a modal box.
 void Pick(ComboBox& list, int index);
 void Click(Button& button);
 // The frame's close box.
 void CloseBox(Form& form);
+// The user moved or resized the window by its frame; bounds is the new
+// outer box. Raises no event: the form keeps it for its placement.
+void FrameMoved(Form& form, const Rect& bounds);
 
 }  // namespace user
 }  // namespace fw

@@ -64,6 +64,15 @@ TEST_F(UserInputTest, AFailingExitKeepsTheFocusAndDropsTheAction) {
     EXPECT_EQ(widgetset.Messages[0].Icon, fw::MessageIcon::Error);
 }
 
+TEST_F(UserInputTest, AClickWhoseFocusChangeBroughtUpABoxIsLost) {
+    a->OnExit = [](fw::Component&) { fw::App().ShowMessage("out of range"); };
+    fw::user::Click(*c);
+    EXPECT_EQ(form.ActiveControl(), c);  // the focus moved,
+    EXPECT_TRUE(events.empty());          // but the box took the click
+    fw::user::Click(*c);
+    EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+}
+
 TEST_F(UserInputTest, DisabledControlsIgnoreTheUser) {
     b->SetEnabled(false);
     c->SetEnabled(false);

@@ -1,0 +1,364 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/ComboBoxPeer.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+#include "framework/Form.h"
+#include "framework/UserInput.h"
+#include "framework/fltk/FormPeer.h"
+#include "framework/fltk/Look.h"
+#include "framework/fltk/Utf8Text.h"
+
+namespace fw::fltk {
+
+// ---------------------------------------------------------------- the box
+
+ComboBoxWidget::ComboBoxWidget() : Fl_Widget(0, 0, 10, 10) {
+    box(SunkenBox);
+    color(look::Window);
+    set_visible_focus();
+}
+
+void ComboBoxWidget::draw() {
+    if (peer) peer->Draw();
+    else draw_box(SunkenBox, look::Face);
+}
+
+int ComboBoxWidget::handle(int event) {
+    if (peer) return peer->Handle(event);
+    return Fl_Widget::handle(event);
+}
+
+ComboBoxPeer::ComboBoxPeer(ComboBox& list, FormPeer& form) : ControlPeerBase(list, form), list_(list) {
+    widget_ = new ComboBoxWidget();
+    SetWidget(widget_, *widget_, this);
+}
+
+ComboBoxPeer::~ComboBoxPeer() {
+    if (popup_) {
+        if (Fl::grab() == popup_) Fl::grab(nullptr);
+        popup_->hide();
+        Fl::delete_widget(popup_);
+    }
+}
+
+bool ComboBoxPeer::PopupOpen() const { return popup_ && popup_->shown(); }
+
+void ComboBoxPeer::Draw() {
+    Fl_Widget& w = *widget_;
+    int X = w.x(), Y = w.y(), W = w.w(), H = w.h();
+    bool enabled = w.active_r() != 0;
+    bool open = PopupOpen();
+    fl_draw_box(SunkenBox, X, Y, W, H, enabled ? look::Window : look::Face);
+
+    // The arrow button inside the right edge.
+    int bw = std::min(ButtonWidth, W - 4), bh = H - 4;
+    int bx = X + W - 2 - bw, by = Y + 2;
+    if (open) {
+        fl_color(look::Face);
+        fl_rectf(bx, by, bw, bh);
+        DrawFrame(bx, by, bw, bh, look::Shadow, look::Shadow);
+    } else {
+        fl_draw_box(RaisedBox, bx, by, bw, bh, look::Face);
+    }
+    int shift = open ? 1 : 0;
+    if (enabled) {
+        DrawDownArrow(bx + shift, by + shift, bw, bh, look::WindowText);
+    } else {
+        DrawDownArrow(bx + 1, by + 1, bw, bh, look::Highlight);
+        DrawDownArrow(bx, by, bw, bh, look::Shadow);
+    }
+
+    // The selected item's text; highlighted while the list has the focus.
+    int tx = X + 2, ty = Y + 2, tw = W - 4 - bw, th = H - 4;
+    int index = list_.ItemIndex();
+    const std::string empty;
+    const std::string& text = index >= 0 && index < static_cast<int>(utf8_.size()) ? utf8_[index] : empty;
+    UseFont(FontFace(list_.GetFont()), FontSize(list_.GetFont()));
+    bool focused = Fl::focus() == widget_ && !open && enabled;
+    if (focused) {
+        fl_color(look::Selection);
+        fl_rectf(tx + 1, ty + 1, tw - 2, th - 2);
+        fl_color(look::SelectionText);
+        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
+        DrawFocusRect(tx + 1, ty + 1, tw - 2, th - 2, fl_rgb_color(0xF5, 0xDB, 0x95));
+    } else if (enabled) {
+        fl_color(ToFlColor(list_.GetFont().FontColor));
+        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
+    } else {
+        fl_color(look::GrayText);
+        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
+    }
+}
+
+int ComboBoxPeer::Handle(int event) {
+    switch (event) {
+    case FL_PUSH:
+        if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+        if (!PressFocus()) return 1;
+        if (PopupOpen()) popup_->Close(false);
+        else OpenPopup();
+        return 1;
+    case FL_FOCUS:
+        NativeFocus();
+        widget_->redraw();
+        return 1;
+    case FL_UNFOCUS:
+        widget_->redraw();
+        return 1;
+    case FL_ENTER:
+    case FL_LEAVE:
+        return 1;
+    case FL_MOUSEWHEEL:
+        if (Fl::focus() != widget_ || Fl::event_dy() == 0) return 0;
+        PickStep(Fl::event_dy() > 0 ? FL_Down : FL_Up);
+        return 1;
+    case FL_KEYBOARD: {
+        int key = Fl::event_key();
+        int state = Fl::event_state();
+        if (key == FL_Tab && !(state & (FL_CTRL | FL_ALT | FL_META))) {
+            if (Form()) Form()->KeyboardTab(!(state & FL_SHIFT));
+            return 1;
+        }
+        if (key == FL_F + 4 || ((state & FL_ALT) && (key == FL_Down || key == FL_Up))) {
+            OpenPopup();
+            return 1;
+        }
+        if (state & (FL_CTRL | FL_ALT | FL_META)) return 0;
+        switch (key) {
+        case FL_Up: case FL_Down: case FL_Left: case FL_Right:
+        case FL_Home: case FL_End: case FL_Page_Up: case FL_Page_Down:
+            PickStep(key);
+            return 1;
+        default:
+            return 0;
+        }
+    }
+    default:
+        return 0;
+    }
+}
+
+// The neighbouring item for a key on the closed list.
+void ComboBoxPeer::PickStep(int key) {
+    int count = static_cast<int>(list_.Items().size());
+    if (count == 0) return;
+    int current = list_.ItemIndex();
+    int page = PopupRows - 1;
+    int to = current;
+    switch (key) {
+    case FL_Up: case FL_Left: to = current < 0 ? 0 : current - 1; break;
+    case FL_Down: case FL_Right: to = current + 1; break;
+    case FL_Home: to = 0; break;
+    case FL_End: to = count - 1; break;
+    case FL_Page_Up: to = current < 0 ? 0 : current - page; break;
+    case FL_Page_Down: to = current < 0 ? page : current + page; break;
+    default: return;
+    }
+    to = std::clamp(to, 0, count - 1);
+    if (to != current) fw::user::Pick(list_, to);
+}
+
+void ComboBoxPeer::OpenPopup() {
+    if (PopupOpen() || !widget_->window()) return;
+    if (!popup_) popup_ = new ComboPopup(*this);
+    int count = static_cast<int>(utf8_.size());
+    int rows = std::clamp(count, 1, PopupRows);
+    int height = rows * ItemHeight() + 2;
+    Fl_Window* window = widget_->window();
+    int x = window->x_root() + widget_->x();
+    int y = window->y_root() + widget_->y() + widget_->h();
+    if (y + height > Fl::y() + Fl::h()) y = window->y_root() + widget_->y() - height;
+    popup_->Highlight = list_.ItemIndex();
+    popup_->Open(x, y, widget_->w(), rows, ItemHeight());
+    widget_->redraw();
+}
+
+void ComboBoxPeer::PopupClosed(int pick) {
+    widget_->redraw();
+    // The grab has ended: the keyboard goes back to the form's window.
+    if (Form()) Form()->ApplyFocus(true);
+    if (pick >= 0) fw::user::Pick(list_, pick);
+}
+
+void ComboBoxPeer::SyncItems() {
+    const std::vector<String>& items = list_.Items();
+    bool changed = items.size() != cached_.size();
+    if (changed) {
+        cached_.resize(items.size());
+        utf8_.resize(items.size());
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (cached_[i] == items[i] && !(changed && items[i].empty())) continue;
+        cached_[i] = items[i];
+        utf8_[i] = ToUtf8(items[i]);
+        changed = true;
+    }
+    if (changed && PopupOpen()) popup_->Close(false);
+}
+
+void ComboBoxPeer::SyncKind() { SyncItems(); }
+
+// ---------------------------------------------------------------- the popup
+
+ComboPopup::ComboPopup(ComboBoxPeer& owner) : Fl_Double_Window(10, 10), owner_(owner) {
+    bar_ = new Fl_Scrollbar(0, 0, 16, 10);
+    bar_->type(FL_VERTICAL);
+    bar_->callback(Scrolled, this);
+    bar_->box(FL_FLAT_BOX);
+    bar_->color(0xE8E6E200);
+    bar_->slider(RaisedBox);
+    bar_->linesize(1);
+    bar_->clear_visible_focus();
+    end();
+    set_override();
+    box(FL_NO_BOX);
+    clear_visible_focus();
+}
+
+void ComboPopup::Open(int x, int y, int w, int rows, int itemHeight) {
+    rows_ = rows;
+    itemHeight_ = itemHeight;
+    int count = static_cast<int>(owner_.Items().size());
+    resize(x, y, w, rows * itemHeight + 2);
+    bar_->resize(w - 1 - 16, 1, 16, h() - 2);
+    if (count > rows) bar_->show();
+    else bar_->hide();
+    // The selected item shows at the top of the list where it can.
+    ScrollTo(Highlight >= 0 ? Highlight : 0);
+    draggingBar_ = false;
+    show();
+    Fl::grab(this);
+}
+
+void ComboPopup::Close(bool pick) {
+    int chosen = pick ? Highlight : -1;
+    if (Fl::grab() == this) Fl::grab(nullptr);
+    hide();
+    owner_.PopupClosed(chosen);
+}
+
+int ComboPopup::RowAt(int y) const {
+    if (y < 1 || y >= h() - 1) return -1;
+    int row = Top + (y - 1) / itemHeight_;
+    return row < static_cast<int>(owner_.Items().size()) ? row : -1;
+}
+
+void ComboPopup::ScrollTo(int top) {
+    int count = static_cast<int>(owner_.Items().size());
+    Top = std::clamp(top, 0, std::max(0, count - rows_));
+    SyncScrollbar();
+    redraw();
+}
+
+void ComboPopup::SyncScrollbar() {
+    int count = static_cast<int>(owner_.Items().size());
+    bar_->value(Top, rows_, 0, count);
+}
+
+void ComboPopup::MoveHighlight(int to) {
+    int count = static_cast<int>(owner_.Items().size());
+    if (count == 0) return;
+    to = std::clamp(to, 0, count - 1);
+    if (to < Top) ScrollTo(to);
+    else if (to >= Top + rows_) ScrollTo(to - rows_ + 1);
+    if (to != Highlight) {
+        Highlight = to;
+        redraw();
+    }
+}
+
+void ComboPopup::Scrolled(Fl_Widget* bar, void* data) {
+    auto* popup = static_cast<ComboPopup*>(data);
+    popup->Top = static_cast<Fl_Scrollbar*>(bar)->value();
+    popup->redraw();
+}
+
+void ComboPopup::draw() {
+    const std::vector<std::string>& items = owner_.Items();
+    int listWidth = w() - 2 - (bar_->visible() ? bar_->w() : 0);
+    fl_color(look::Frame);
+    fl_rect(0, 0, w(), h());
+    UseFont(FontFace(owner_.List().GetFont()), FontSize(owner_.List().GetFont()));
+    for (int row = 0; row < rows_; ++row) {
+        int index = Top + row;
+        int y = 1 + row * itemHeight_;
+        bool lit = index == Highlight && index < static_cast<int>(items.size());
+        fl_color(lit ? look::Selection : look::Window);
+        fl_rectf(1, y, listWidth, itemHeight_);
+        if (index >= static_cast<int>(items.size())) continue;
+        fl_color(lit ? look::SelectionText : ToFlColor(owner_.List().GetFont().FontColor));
+        DrawTextIn(items[index], 3, y, listWidth - 4, itemHeight_, FL_ALIGN_LEFT);
+    }
+    if (bar_->visible()) draw_child(*bar_);
+}
+
+int ComboPopup::handle(int event) {
+    int ex = Fl::event_x(), ey = Fl::event_y();
+    int listWidth = w() - 2 - (bar_->visible() ? bar_->w() : 0);
+    bool inList = ex >= 1 && ex < 1 + listWidth && ey >= 1 && ey < h() - 1;
+    int count = static_cast<int>(owner_.Items().size());
+    switch (event) {
+    case FL_PUSH:
+        if (ex < 0 || ey < 0 || ex >= w() || ey >= h()) {
+            Close(false);  // a click elsewhere closes the list and is spent
+            return 1;
+        }
+        if (bar_->visible() && Fl::event_inside(bar_)) {
+            draggingBar_ = true;
+            return bar_->handle(event);
+        }
+        if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
+        return 1;
+    case FL_DRAG:
+        if (draggingBar_) return bar_->handle(event);
+        if (ey < 1) MoveHighlight(Highlight < 0 ? Top : std::min(Highlight, Top) - 1);
+        else if (ey >= h() - 1) MoveHighlight(std::max(Highlight, Top + rows_ - 1) + 1);
+        else if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
+        return 1;
+    case FL_MOVE:
+        if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
+        return 1;
+    case FL_RELEASE:
+        if (draggingBar_) {
+            draggingBar_ = false;
+            return bar_->handle(event);
+        }
+        if (inList && RowAt(ey) >= 0) {
+            Highlight = RowAt(ey);
+            Close(true);
+        }
+        return 1;
+    case FL_MOUSEWHEEL:
+        ScrollTo(Top + 3 * Fl::event_dy());
+        return 1;
+    case FL_KEYBOARD: {
+        int key = Fl::event_key();
+        int page = rows_ - 1;
+        switch (key) {
+        case FL_Escape: Close(false); break;
+        case FL_Enter: case FL_KP_Enter: case FL_Tab: Close(true); break;
+        case FL_Up: MoveHighlight(Highlight < 0 ? 0 : Highlight - 1); break;
+        case FL_Down: MoveHighlight(Highlight + 1); break;
+        case FL_Page_Up: MoveHighlight(Highlight < 0 ? 0 : Highlight - page); break;
+        case FL_Page_Down: MoveHighlight(Highlight < 0 ? page : Highlight + page); break;
+        case FL_Home: MoveHighlight(0); break;
+        case FL_End: MoveHighlight(count - 1); break;
+        case FL_F + 4: Close(true); break;
+        default: break;
+        }
+        return 1;
+    }
+    case FL_SHORTCUT:
+    case FL_KEYUP:
+        return 1;
+    default:
+        return Fl_Double_Window::handle(event);
+    }
+}
+
+}  // namespace fw::fltk

@@ -1,0 +1,89 @@
+#pragma once
+// A drop-down list (selection only): a white sunken box with the selected
+// text and an arrow button; a click opens a popup list of 8 rows with a
+// scrollbar. A click on a row or Enter picks (fw::user::Pick), Escape or a
+// click elsewhere closes it without a pick. On the closed list the arrow,
+// Home, End and page keys pick the neighbouring item, as on Windows.
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Scrollbar.H>
+#include <FL/Fl_Widget.H>
+
+#include <string>
+#include <vector>
+
+#include "framework/ComboBox.h"
+#include "framework/fltk/ControlPeerBase.h"
+
+namespace fw::fltk {
+
+class ComboBoxPeer;
+
+class ComboBoxWidget : public Fl_Widget, public PeerLink<ComboBoxPeer> {
+public:
+    ComboBoxWidget();
+    void draw() override;
+    int handle(int event) override;
+};
+
+// The open list: a borderless window over everything, holding the grab.
+class ComboPopup : public Fl_Double_Window {
+public:
+    explicit ComboPopup(ComboBoxPeer& owner);
+    void draw() override;
+    int handle(int event) override;
+
+    void Open(int x, int y, int w, int rows, int itemHeight);
+    // Hides the popup; with pick, then picks the highlighted row.
+    void Close(bool pick);
+
+    int Highlight = -1;
+    int Top = 0;
+
+private:
+    int RowAt(int y) const;
+    int Rows() const { return rows_; }
+    void MoveHighlight(int to);
+    void ScrollTo(int top);
+    void SyncScrollbar();
+    static void Scrolled(Fl_Widget* bar, void* data);
+
+    ComboBoxPeer& owner_;
+    Fl_Scrollbar* bar_;
+    int rows_ = 8;
+    int itemHeight_ = 15;
+    bool draggingBar_ = false;
+};
+
+class ComboBoxPeer : public ControlPeerBase {
+public:
+    ComboBoxPeer(ComboBox& list, FormPeer& form);
+    ~ComboBoxPeer() override;
+
+    static constexpr int PopupRows = 8;
+    static constexpr int ButtonWidth = 16;
+
+    ComboBox& List() const { return list_; }
+    const std::vector<std::string>& Items() const { return utf8_; }
+    bool PopupOpen() const;
+    int ItemHeight() const { return list_.ItemHeight > 0 ? list_.ItemHeight : 15; }
+
+    int Handle(int event);
+    void Draw();
+    void OpenPopup();
+    void PopupClosed(int pick);
+
+protected:
+    void SyncKind() override;
+
+private:
+    void PickStep(int key);
+    void SyncItems();
+
+    ComboBox& list_;
+    ComboBoxWidget* widget_;
+    ComboPopup* popup_ = nullptr;
+    std::vector<String> cached_;     // the model's items as last seen
+    std::vector<std::string> utf8_;  // the same, for display
+};
+
+}  // namespace fw::fltk

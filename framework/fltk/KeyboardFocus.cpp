@@ -1,0 +1,34 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/KeyboardFocus.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <string>
+
+namespace fw::fltk {
+
+// An ICCCM window manager owns the WM_Sn selection of its screen.
+bool WindowManagerRunning() {
+    if (!fl_display) return false;
+    std::string selection = "WM_S" + std::to_string(fl_screen);
+    Atom atom = XInternAtom(fl_display, selection.c_str(), False);
+    return XGetSelectionOwner(fl_display, atom) != 0;
+}
+
+void TakeKeyboardFocus(Fl_Window* window) {
+    if (!fl_display || !window || !window->shown() || WindowManagerRunning()) return;
+    Window xid = fl_xid(window);
+    XSync(fl_display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(fl_display, xid, &attributes) || attributes.map_state != IsViewable) return;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    if (focus == xid) return;
+    XSetInputFocus(fl_display, xid, RevertToPointerRoot, CurrentTime);
+    XFlush(fl_display);
+}
+
+}  // namespace fw::fltk

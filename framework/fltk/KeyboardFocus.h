@@ -1,0 +1,18 @@
+#pragma once
+// Without a window manager (a bare X server, as under Xvfb) nobody gives a
+// new window the keyboard: the X focus stays "pointer root" and FLTK loses
+// its focus widget whenever a grab ends. Our windows then take the X focus
+// themselves, as a window manager would give it. With a window manager this
+// does nothing: focus is its business.
+class Fl_Window;
+
+namespace fw::fltk {
+
+// True when a window manager runs on the display's screen.
+bool WindowManagerRunning();
+
+// Gives window the X keyboard focus when no window manager runs and the
+// window is mapped.
+void TakeKeyboardFocus(Fl_Window* window);
+
+}  // namespace fw::fltk

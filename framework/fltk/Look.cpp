@@ -1,0 +1,177 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/Look.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <map>
+
+
+namespace fw::fltk {
+
+Fl_Boxtype RaisedBox = FL_UP_BOX;
+Fl_Boxtype PushedBox = FL_DOWN_BOX;
+Fl_Boxtype SunkenBox = FL_DOWN_BOX;
+Fl_Boxtype ThinSunkenBox = FL_THIN_DOWN_BOX;
+Fl_Boxtype ThinRaisedBox = FL_THIN_UP_BOX;
+
+namespace {
+
+void Fill(int x, int y, int w, int h, Fl_Color c) {
+    fl_color(c);
+    fl_rectf(x, y, w, h);
+}
+
+// A button: white and dark shadow outside, face and shadow inside.
+void DrawRaised(int x, int y, int w, int h, Fl_Color c) {
+    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    DrawFrame(x, y, w, h, look::Highlight, look::DarkShadow);
+    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::Face, look::Shadow);
+}
+
+void DrawPushed(int x, int y, int w, int h, Fl_Color c) {
+    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    DrawFrame(x, y, w, h, look::DarkShadow, look::DarkShadow);
+    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::Shadow, look::Shadow);
+}
+
+// The client edge of an edit field: shadow and dark shadow top-left.
+void DrawSunken(int x, int y, int w, int h, Fl_Color c) {
+    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    DrawFrame(x, y, w, h, look::Shadow, look::Highlight);
+    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::DarkShadow, look::Face);
+}
+
+void DrawThinSunken(int x, int y, int w, int h, Fl_Color c) {
+    Fill(x + 1, y + 1, w - 2, h - 2, Fl::box_color(c));
+    DrawFrame(x, y, w, h, look::Shadow, look::Highlight);
+}
+
+void DrawThinRaised(int x, int y, int w, int h, Fl_Color c) {
+    Fill(x + 1, y + 1, w - 2, h - 2, Fl::box_color(c));
+    DrawFrame(x, y, w, h, look::Highlight, look::Shadow);
+}
+
+// FLTK's Xft font names: the first character is the style.
+void RegisterFamily(Fl_Font first, const char* family) {
+    static const char styles[4] = {' ', 'B', 'I', 'P'};
+    static std::map<Fl_Font, std::string> names;  // FLTK keeps the pointers
+    for (int style = 0; style < 4; ++style) {
+        std::string& name = names[first + style];
+        name = std::string(1, styles[style]) + family;
+        Fl::set_font(first + style, name.c_str());
+    }
+}
+
+constexpr Fl_Font ProportionalGothic = FL_FREE_FONT;  // four styles each
+constexpr Fl_Font Gothic = FL_FREE_FONT + 4;
+
+}  // namespace
+
+void DrawFrame(int x, int y, int w, int h, Fl_Color topLeft, Fl_Color bottomRight) {
+    if (w <= 0 || h <= 0) return;
+    fl_color(topLeft);
+    fl_xyline(x, y, x + w - 1);
+    fl_yxline(x, y, y + h - 1);
+    fl_color(bottomRight);
+    fl_xyline(x, y + h - 1, x + w - 1);
+    fl_yxline(x + w - 1, y, y + h - 1);
+}
+
+void SetUpLook() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    fl_open_display();
+    Fl::scheme("base");
+    Fl::background(0xD4, 0xD0, 0xC8);
+    Fl::background2(0xFF, 0xFF, 0xFF);
+    Fl::foreground(0, 0, 0);
+    Fl::set_color(FL_SELECTION_COLOR, look::Selection);
+    Fl::visible_focus(1);
+    Fl::option(Fl::OPTION_ARROW_FOCUS, false);
+    Fl::option(Fl::OPTION_SHOW_TOOLTIPS, false);
+
+    int base = FL_FREE_BOXTYPE;
+    auto define = [&](Fl_Boxtype& box, Fl_Box_Draw_F* draw, int d) {
+        box = static_cast<Fl_Boxtype>(base++);
+        Fl::set_boxtype(box, draw, d, d, 2 * d, 2 * d);
+    };
+    define(RaisedBox, DrawRaised, 2);
+    define(PushedBox, DrawPushed, 2);
+    define(SunkenBox, DrawSunken, 2);
+    define(ThinSunkenBox, DrawThinSunken, 1);
+    define(ThinRaisedBox, DrawThinRaised, 1);
+
+    // The program's faces, and FLTK's own faces mapped onto them, so that
+    // FLTK's file chooser and help view show Japanese too.
+    RegisterFamily(ProportionalGothic, "IPAPGothic");
+    RegisterFamily(Gothic, "IPAGothic");
+    RegisterFamily(FL_HELVETICA, "IPAPGothic");
+    RegisterFamily(FL_TIMES, "IPAPGothic");
+    RegisterFamily(FL_COURIER, "IPAGothic");
+    Fl::set_font(FL_SCREEN, " IPAGothic");
+    Fl::set_font(FL_SCREEN_BOLD, "BIPAGothic");
+    FL_NORMAL_SIZE = 12;
+}
+
+Fl_Font FontFace(const Font& font) {
+    // The faces of the window descriptions, in CP932 like every literal.
+    Fl_Font family = font.Name == "ＭＳ ゴシック" ? Gothic : ProportionalGothic;
+    return family + (font.Bold ? 1 : 0) + (font.Italic ? 2 : 0);
+}
+
+Fl_Font GuiFace(bool bold) { return ProportionalGothic + (bold ? 1 : 0); }
+
+void UseFont(Fl_Font face, int size) { fl_font(face, size); }
+
+int TextWidth(const std::string& utf8) {
+    return static_cast<int>(fl_width(utf8.data(), static_cast<int>(utf8.size())) + 0.5);
+}
+
+int LineHeight() { return fl_height(); }
+
+void DrawTextAt(const std::string& utf8, int x, int top) {
+    if (utf8.empty()) return;
+    fl_draw(utf8.data(), static_cast<int>(utf8.size()), x, top + fl_height() - fl_descent());
+}
+
+void DrawTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align align) {
+    if (utf8.empty() || w <= 0 || h <= 0) return;
+    int width = TextWidth(utf8);
+    int left = (align & FL_ALIGN_LEFT) ? x : x + (w - width) / 2;
+    int top = y + (h - fl_height()) / 2;
+    fl_push_clip(x, y, w, h);
+    DrawTextAt(utf8, left, top);
+    fl_pop_clip();
+}
+
+void DrawEmbossedTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align align) {
+    fl_color(look::Highlight);
+    DrawTextIn(utf8, x + 1, y + 1, w, h, align);
+    fl_color(look::Shadow);
+    DrawTextIn(utf8, x, y, w, h, align);
+}
+
+void DrawFocusRect(int x, int y, int w, int h, Fl_Color color) {
+    if (w <= 0 || h <= 0) return;
+    fl_color(color);
+    for (int i = 0; i < w; i += 2) {
+        fl_point(x + i, y);
+        fl_point(x + i, y + h - 1);
+    }
+    for (int j = 0; j < h; j += 2) {
+        fl_point(x, y + j);
+        fl_point(x + w - 1, y + j);
+    }
+}
+
+void DrawDownArrow(int x, int y, int w, int h, Fl_Color color) {
+    // 7 x 4 pixels, as the classic drop-down button draws it.
+    int cx = x + w / 2, cy = y + (h - 4) / 2;
+    fl_color(color);
+    for (int row = 0; row < 4; ++row) fl_xyline(cx - 3 + row, cy + row, cx + 3 - row);
+}
+
+}  // namespace fw::fltk

@@ -1,0 +1,114 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/OpenFileDialog.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/fl_ask.H>
+#include <unistd.h>
+
+#include <vector>
+
+#include "framework/fltk/KeyboardFocus.h"
+#include "framework/fltk/Look.h"
+#include "framework/fltk/Modal.h"
+#include "framework/fltk/Utf8Text.h"
+
+namespace fw::fltk {
+
+namespace {
+
+std::vector<String> Split(const String& text, char separator) {
+    std::vector<String> parts(1);
+    for (char c : text) {
+        if (c == separator) parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+// The chooser's labels in Japanese; FLTK keeps the pointers.
+void JapaneseLabels() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static const std::string all = ToUtf8("すべてのファイル (*)");
+    static const std::string custom = ToUtf8("フィルタを指定...");
+    static const std::string exists = ToUtf8("ファイルはすでにあります。置き換えますか？");
+    static const std::string favorites = ToUtf8("お気に入り");
+    static const std::string addFavorite = ToUtf8("お気に入りに追加");
+    static const std::string manage = ToUtf8("お気に入りの整理");
+    static const std::string fileName = ToUtf8("ファイル名:");
+    static const std::string systems = ToUtf8("ファイル システム");
+    static const std::string newDirectory = ToUtf8("新しいフォルダ名");
+    static const std::string newDirectoryTip = ToUtf8("新しいフォルダを作る");
+    static const std::string preview = ToUtf8("プレビュー");
+    static const std::string show = ToUtf8("種類:");
+    static const std::string hidden = ToUtf8("隠しファイルを表示");
+    static const std::string cancel = ToUtf8("キャンセル");
+    Fl_File_Chooser::all_files_label = all.c_str();
+    Fl_File_Chooser::custom_filter_label = custom.c_str();
+    Fl_File_Chooser::existing_file_label = exists.c_str();
+    Fl_File_Chooser::favorites_label = favorites.c_str();
+    Fl_File_Chooser::add_favorites_label = addFavorite.c_str();
+    Fl_File_Chooser::manage_favorites_label = manage.c_str();
+    Fl_File_Chooser::filename_label = fileName.c_str();
+    Fl_File_Chooser::filesystems_label = systems.c_str();
+    Fl_File_Chooser::new_directory_label = newDirectory.c_str();
+    Fl_File_Chooser::new_directory_tooltip = newDirectoryTip.c_str();
+    Fl_File_Chooser::preview_label = preview.c_str();
+    Fl_File_Chooser::show_label = show.c_str();
+    Fl_File_Chooser::hidden_label = hidden.c_str();
+    fl_cancel = cancel.c_str();
+}
+
+}  // namespace
+
+std::string ChooserFilter(const String& filter) {
+    std::vector<String> parts = Split(filter, '|');
+    std::string result;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::vector<String> patterns = Split(parts[i + 1], ';');
+        String pattern;
+        if (patterns.size() == 1) {
+            pattern = patterns[0];
+        } else {
+            pattern = "{";
+            for (std::size_t p = 0; p < patterns.size(); ++p) pattern += (p ? "," : "") + patterns[p];
+            pattern += "}";
+        }
+        if (!result.empty()) result += '\t';
+        result += ToUtf8(parts[i]) + " (" + ToUtf8(pattern) + ")";
+    }
+    return result;
+}
+
+bool RunOpenDialog(OpenDialog& dialog) {
+    SetUpLook();
+    JapaneseLabels();
+    char cwd[4096];
+    std::string directory = getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
+    std::string filter = ChooserFilter(dialog.Filter);
+    std::string title = ToUtf8("ファイルを開く");
+    Fl_Group::current(nullptr);
+    Fl_File_Chooser chooser(directory.c_str(), filter.empty() ? nullptr : filter.c_str(),
+                            Fl_File_Chooser::CREATE, title.c_str());
+    static const std::string open = ToUtf8("開く");
+    chooser.ok_label(open.c_str());
+    chooser.preview(0);
+    chooser.textfont(GuiFace());
+    chooser.textsize(GuiSize);
+    if (!dialog.FileName.empty()) chooser.value(ToUtf8(dialog.FileName).c_str());
+    // The chooser's filename matching (fl_filename_match) compares letters
+    // without regard to case, so busyo.bin lists BUSYO.BIN too.
+    modal::Scope scope;
+    chooser.show();
+    TakeKeyboardFocus(Fl::first_window());  // the chooser's window, just shown
+    while (chooser.shown()) Fl::wait();
+    const char* chosen = chooser.value();
+    if (!chosen || !*chosen) return false;
+    dialog.FileName = FromUtf8(chosen);
+    return true;
+}
+
+}  // namespace fw::fltk

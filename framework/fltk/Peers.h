@@ -1,0 +1,12 @@
+#pragma once
+// Makes the FLTK peer for a control model of any kind.
+#include <memory>
+
+#include "framework/fltk/ControlPeerBase.h"
+
+namespace fw::fltk {
+
+// nullptr for a kind that shows nothing.
+std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form);
+
+}  // namespace fw::fltk

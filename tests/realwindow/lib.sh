@@ -1,0 +1,172 @@
+# Helpers for the real-window tests: each test sources this file, starts its
+# own Xvfb and its own vokta in a fresh temporary home, and everything it
+# started is killed when the test exits. Every wait is bounded.
+#
+#   rw_setup                 temporary HOME, XDG dirs; traps cleanup
+#   rw_start_xvfb            a private X server on a free display
+#   rw_start PROGRAM [ARGS]  starts the program (in $RW_WORK), sets RW_PID
+#   rw_find_window TITLE     prints the id of a visible window titled TITLE
+#   rw_wait_window TITLE     waits for a visible window titled TITLE
+#                            (UTF-8); sets RW_WINDOW
+#   rw_wait_window_gone TITLE
+#   rw_geometry WID          sets RW_X RW_Y RW_W RW_H
+#   rw_click WID X Y         a left click at X,Y inside the window
+#   rw_close WID             the close box: WM_DELETE_WINDOW
+#   rw_wait_exit [SECONDS]   waits for the program to end; sets RW_EXIT
+#   rw_shot FILE             a screenshot of the whole screen (PNG)
+#   rw_fail MESSAGE          reports a failure and exits 1
+# The rw_wait_* functions and rw_fail must run in the test's own shell (not
+# inside $(...)), so that a failure ends the test.
+#
+# Environment: RW_WM_DELETE is the path of the wm_delete helper (CMake
+# passes it); RW_SHOTS, when set, is a folder that keeps screenshots;
+# RW_KEEP keeps the temporary folder.
+set -u
+
+RW_TIMEOUT=${RW_TIMEOUT:-20}
+# The whole test ends itself after this many seconds, before CTest's own
+# timeout (90 s) could kill it without its cleanup.
+RW_LIMIT=${RW_LIMIT:-75}
+RW_PIDS=()
+RW_PID=
+RW_TMP=
+
+rw_log() { printf '[%s] %s\n' "${RW_TEST_NAME:-realwindow}" "$*" >&2; }
+
+rw_fail() {
+  rw_log "FAIL: $*"
+  RW_KEEP=1  # the temporary folder stays for a look: logs, screenshot
+  if [[ -n ${DISPLAY:-} && -n $RW_TMP ]] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$RW_TMP/failure.png" 2>/dev/null &&
+      rw_log "screenshot: $RW_TMP/failure.png"
+  fi
+  [[ -f $RW_TMP/program.log ]] && rw_log "program output: $(head -c 2000 "$RW_TMP/program.log")"
+  exit 1
+}
+
+rw_cleanup() {
+  local pid
+  for pid in "${RW_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  sleep 0.2
+  for pid in "${RW_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${RW_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [[ -n $RW_TMP && -d $RW_TMP && -z ${RW_KEEP:-} ]]; then rm -rf "$RW_TMP"; fi
+}
+
+rw_setup() {
+  RW_TEST_NAME=${RW_TEST_NAME:-$(basename "$0" .sh)}
+  RW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vokta-rw.XXXXXX")
+  export HOME="$RW_TMP/home" XDG_CONFIG_HOME="$RW_TMP/home/.config" XDG_RUNTIME_DIR="$RW_TMP/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$RW_TMP/work"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  RW_WORK="$RW_TMP/work"
+  unset FLTK_SCHEME
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  trap rw_cleanup EXIT
+  trap 'rw_log "stopped (signal or the ${RW_LIMIT}s limit)"; exit 1' INT TERM
+  (sleep "$RW_LIMIT" && kill -TERM $$) >/dev/null 2>&1 &
+  RW_PIDS+=($!)
+  for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || rw_fail "$tool is not installed"
+  done
+}
+
+# Xvfb picks a free display itself and writes its number to a pipe.
+rw_start_xvfb() {
+  local fifo="$RW_TMP/displayfd" number=
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$RW_TMP/xvfb.log" 2>&1 &
+  RW_PIDS+=($!)
+  read -r -t "$RW_TIMEOUT" number <"$fifo" || rw_fail "Xvfb did not start (see $RW_TMP/xvfb.log)"
+  [[ -n $number ]] || rw_fail "Xvfb gave no display number"
+  export DISPLAY=":$number"
+  rw_log "Xvfb on $DISPLAY"
+}
+
+rw_start() {
+  local program=$1
+  shift
+  # The program runs in $RW_WORK: a relative path is taken from here.
+  [[ $program == */* && $program != /* ]] && program="$PWD/$program"
+  (cd "$RW_WORK" && exec "$program" "$@") >"$RW_TMP/program.log" 2>&1 &
+  RW_PID=$!
+  RW_PIDS+=("$RW_PID")
+  rw_log "started $program (pid $RW_PID)"
+}
+
+# FLTK 1.3 puts the UTF-8 title into the Latin-1 WM_NAME, so a search by a
+# Japanese name finds nothing: list the visible windows, compare each name.
+rw_find_window() {
+  local title=$1 wid
+  for wid in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [[ $(xdotool getwindowname "$wid" 2>/dev/null) == "$title" ]]; then
+      echo "$wid"
+      return 0
+    fi
+  done
+  return 1
+}
+
+rw_wait_window() {
+  local title=$1 deadline=$((SECONDS + ${2:-$RW_TIMEOUT})) wid
+  RW_WINDOW=
+  while ((SECONDS < deadline)); do
+    if wid=$(rw_find_window "$title"); then
+      RW_WINDOW=$wid
+      return 0
+    fi
+    if [[ -n $RW_PID ]] && ! kill -0 "$RW_PID" 2>/dev/null; then
+      rw_fail "the program ended before its window \"$title\" appeared: $(cat "$RW_TMP/program.log")"
+    fi
+    sleep 0.1
+  done
+  rw_fail "no visible window \"$title\" within ${2:-$RW_TIMEOUT}s"
+}
+
+rw_wait_window_gone() {
+  local title=$1 deadline=$((SECONDS + ${2:-$RW_TIMEOUT}))
+  while ((SECONDS < deadline)); do
+    rw_find_window "$title" >/dev/null || return 0
+    sleep 0.1
+  done
+  rw_fail "window \"$title\" still shown after ${2:-$RW_TIMEOUT}s"
+}
+
+rw_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")" || rw_fail "no geometry for window $1"
+  RW_X=$X RW_Y=$Y RW_W=$WIDTH RW_H=$HEIGHT
+}
+
+# The close box: xdotool 3's "windowclose" destroys the window outright and
+# "windowkill" kills the client; neither is what a close box does. The
+# wm_delete helper (built with the tests) sends the WM_DELETE_WINDOW message
+# a window manager sends.
+rw_close() {
+  [[ -x ${RW_WM_DELETE:-} ]] || rw_fail "RW_WM_DELETE does not name the wm_delete helper"
+  "$RW_WM_DELETE" "$1" || rw_fail "WM_DELETE_WINDOW to $1 failed"
+}
+
+rw_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1 || rw_fail "click at $2,$3 in window $1 failed"
+  sleep 0.2
+}
+
+rw_wait_exit() {
+  local deadline=$((SECONDS + ${1:-$RW_TIMEOUT}))
+  RW_EXIT=
+  while ((SECONDS < deadline)); do
+    if ! kill -0 "$RW_PID" 2>/dev/null; then
+      RW_EXIT=0
+      wait "$RW_PID" || RW_EXIT=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  rw_fail "the program did not end within ${1:-$RW_TIMEOUT}s"
+}
+
+rw_shot() {
+  import -display "$DISPLAY" -window root "$1" || rw_fail "screenshot $1 failed"
+  if [[ -n ${RW_SHOTS:-} ]]; then mkdir -p "$RW_SHOTS" && cp "$1" "$RW_SHOTS/"; fi
+}
