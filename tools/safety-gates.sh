@@ -31,16 +31,19 @@ sanitize() {
 
 # Runs target for FUZZ_SECONDS from its committed seeds; what it learns goes
 # to a working corpus in the build directory, a failing input to artifacts/.
+# The fuzzer's progress goes to logs/NAME.log, shown in full only on failure.
 fuzz_target() {
   local name=$1
-  local work="$FUZZ_BUILD/corpus/$name" artifacts="$FUZZ_BUILD/artifacts"
-  mkdir -p "$work" "$artifacts"
+  local work="$FUZZ_BUILD/corpus/$name" artifacts="$FUZZ_BUILD/artifacts" log="$FUZZ_BUILD/logs/$name.log"
+  mkdir -p "$work" "$artifacts" "$FUZZ_BUILD/logs"
   echo "safety-gates.sh: fuzzing $name for ${FUZZ_SECONDS}s"
   if ! "$FUZZ_BUILD/tests/fuzz/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
-      "$work" "$ROOT/tests/fuzz/corpus/$name"; then
+      "$work" "$ROOT/tests/fuzz/corpus/$name" >"$log" 2>&1; then
+    cat "$log" >&2
     die "fuzz target $name failed; its input is in $artifacts/ (replay: $FUZZ_BUILD/tests/fuzz/fuzz_$name FILE)"
   fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 }
 
 fuzz() {
