@@ -8,7 +8,7 @@
 #include "framework/UserInput.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -75,7 +75,7 @@ int ButtonPeer::Handle(int event) {
 void ButtonPeer::Clicked() { fw::user::Click(button_); }
 
 void ButtonPeer::SyncKind() {
-    widget_->SetText(ToUtf8(button_.Text()));
+    widget_->SetText(Cp932ToUtf8(button_.Text()));
     widget_->SetFont(FontFace(button_.GetFont()), FontSize(button_.GetFont()));
     widget_->labelcolor(ToFlColor(button_.GetFont().FontColor));
 }

@@ -11,7 +11,7 @@
 #include "framework/UserInput.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -195,7 +195,7 @@ void ComboBoxPeer::SyncItems() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (cached_[i] == items[i] && !(changed && items[i].empty())) continue;
         cached_[i] = items[i];
-        utf8_[i] = ToUtf8(items[i]);
+        utf8_[i] = Cp932ToUtf8(items[i]);
         changed = true;
     }
     if (changed && PopupOpen()) popup_->Close(false);

@@ -10,7 +10,7 @@
 #include "framework/UserInput.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -78,7 +78,7 @@ int EditPeer::Handle(int event) {
 
 void EditPeer::UserChanged() {
     typing_ = true;
-    fw::user::Type(edit_, FromUtf8(widget_->value()));
+    fw::user::Type(edit_, Utf8ToCp932(widget_->value()));
     typing_ = false;
     // The model may have refused (the focus did not move) or changed what
     // was typed (characters CP932 cannot hold became "?").
@@ -97,7 +97,7 @@ void EditPeer::SyncKind() {
     widget_->textcolor(ToFlColor(font.FontColor));
     // A disabled field shows the dialog's face behind gray text.
     widget_->color(edit_.Enabled() ? look::Window : look::Face);
-    std::string text = ToUtf8(edit_.Text());
+    std::string text = Cp932ToUtf8(edit_.Text());
     if (text == widget_->value()) return;
     int position = widget_->position();
     widget_->value(text.data(), static_cast<int>(text.size()));

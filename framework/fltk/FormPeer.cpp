@@ -12,7 +12,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -135,7 +135,7 @@ Size FormPeer::Frame() const {
 
 void FormPeer::Sync() {
     if (!window_) return;
-    std::string caption = ToUtf8(form_.Text());
+    std::string caption = Cp932ToUtf8(form_.Text());
     if (!window_->label() || caption != window_->label()) window_->copy_label(caption.c_str());
     SyncGeometry();
     ApplyFocus();

@@ -6,7 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -63,7 +63,7 @@ GroupBoxPeer::GroupBoxPeer(GroupBox& box, FormPeer& form) : ControlPeerBase(box,
 }
 
 void GroupBoxPeer::SyncKind() {
-    widget_->Caption = ToUtf8(box_.Text());
+    widget_->Caption = Cp932ToUtf8(box_.Text());
     widget_->Face = FontFace(box_.GetFont());
     widget_->Size = FontSize(box_.GetFont());
     widget_->labelcolor(ToFlColor(box_.GetFont().FontColor));

@@ -13,7 +13,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/MessageBoxWindow.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 #include <FL/Fl_Help_Dialog.H>
 
@@ -44,7 +44,7 @@ bool IsFile(const std::string& path) {
 // The HTML name for a help file: its directory dropped, its extension
 // replaced by ".html".
 std::string DocumentName(const String& helpFile) {
-    std::string name = ToUtf8(helpFile.substr(helpFile.find_last_of("/\\") + 1));
+    std::string name = Cp932ToUtf8(helpFile.substr(helpFile.find_last_of("/\\") + 1));
     std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name + ".html";
@@ -87,7 +87,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
             break;
         }
     if (found.empty()) {
-        RunMessageBox("ヘルプ ファイル " + FromUtf8(DocumentName(helpFile)) + " が見つかりません。",
+        RunMessageBox("ヘルプ ファイル " + Utf8ToCp932(DocumentName(helpFile)) + " が見つかりません。",
                       "ヘルプ", MessageIcon::Error, MessageButtons::Ok);
         return;
     }

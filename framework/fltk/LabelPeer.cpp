@@ -5,7 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -37,14 +37,14 @@ LabelPeer::LabelPeer(Label& label, FormPeer& form) : ControlPeerBase(label, form
 Rect LabelPeer::LayoutRect() const {
     Rect r = WindowRect();
     UseFont(FontFace(label_.GetFont()), FontSize(label_.GetFont()));
-    std::string text = ToUtf8(label_.Text());
+    std::string text = Cp932ToUtf8(label_.Text());
     r.Width = std::max(1, TextWidth(text));
     r.Height = LineHeight();
     return r;
 }
 
 void LabelPeer::SyncKind() {
-    widget_->Text = ToUtf8(label_.Text());
+    widget_->Text = Cp932ToUtf8(label_.Text());
     widget_->Face = FontFace(label_.GetFont());
     widget_->Size = FontSize(label_.GetFont());
     widget_->labelcolor(ToFlColor(label_.GetFont().FontColor));

@@ -15,7 +15,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -154,7 +154,7 @@ void WindowClosed(Fl_Widget* widget, void*) {
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon,
                             MessageButtons buttons) {
     SetUpLook();
-    std::vector<std::string> lines = SplitLines(ToUtf8(text));
+    std::vector<std::string> lines = SplitLines(Cp932ToUtf8(text));
     UseFont(GuiFace(), GuiSize);
     int textWidth = 0;
     for (const std::string& line : lines) textWidth = std::max(textWidth, TextWidth(line));
@@ -162,7 +162,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
 
     std::vector<std::pair<std::string, MessageAnswer>> choices;
     if (buttons == MessageButtons::YesNo)
-        choices = {{ToUtf8("はい"), MessageAnswer::Yes}, {ToUtf8("いいえ"), MessageAnswer::No}};
+        choices = {{Cp932ToUtf8("はい"), MessageAnswer::Yes}, {Cp932ToUtf8("いいえ"), MessageAnswer::No}};
     else
         choices = {{"OK", MessageAnswer::Ok}};
     int buttonsWidth = static_cast<int>(choices.size()) * ButtonWidth +
@@ -195,7 +195,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     window.CanCancel = true;
     window.Answer = window.Cancel;
     window.callback(WindowClosed);
-    window.copy_label(ToUtf8(caption).c_str());
+    window.copy_label(Cp932ToUtf8(caption).c_str());
     window.xclass("vokta");
     window.set_modal();
 

@@ -12,7 +12,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -32,20 +32,20 @@ void JapaneseLabels() {
     static bool done = false;
     if (done) return;
     done = true;
-    static const std::string all = ToUtf8("すべてのファイル (*)");
-    static const std::string custom = ToUtf8("フィルタを指定...");
-    static const std::string exists = ToUtf8("ファイルはすでにあります。置き換えますか？");
-    static const std::string favorites = ToUtf8("お気に入り");
-    static const std::string addFavorite = ToUtf8("お気に入りに追加");
-    static const std::string manage = ToUtf8("お気に入りの整理");
-    static const std::string fileName = ToUtf8("ファイル名:");
-    static const std::string systems = ToUtf8("ファイル システム");
-    static const std::string newDirectory = ToUtf8("新しいフォルダ名");
-    static const std::string newDirectoryTip = ToUtf8("新しいフォルダを作る");
-    static const std::string preview = ToUtf8("プレビュー");
-    static const std::string show = ToUtf8("種類:");
-    static const std::string hidden = ToUtf8("隠しファイルを表示");
-    static const std::string cancel = ToUtf8("キャンセル");
+    static const std::string all = Cp932ToUtf8("すべてのファイル (*)");
+    static const std::string custom = Cp932ToUtf8("フィルタを指定...");
+    static const std::string exists = Cp932ToUtf8("ファイルはすでにあります。置き換えますか？");
+    static const std::string favorites = Cp932ToUtf8("お気に入り");
+    static const std::string addFavorite = Cp932ToUtf8("お気に入りに追加");
+    static const std::string manage = Cp932ToUtf8("お気に入りの整理");
+    static const std::string fileName = Cp932ToUtf8("ファイル名:");
+    static const std::string systems = Cp932ToUtf8("ファイル システム");
+    static const std::string newDirectory = Cp932ToUtf8("新しいフォルダ名");
+    static const std::string newDirectoryTip = Cp932ToUtf8("新しいフォルダを作る");
+    static const std::string preview = Cp932ToUtf8("プレビュー");
+    static const std::string show = Cp932ToUtf8("種類:");
+    static const std::string hidden = Cp932ToUtf8("隠しファイルを表示");
+    static const std::string cancel = Cp932ToUtf8("キャンセル");
     Fl_File_Chooser::all_files_label = all.c_str();
     Fl_File_Chooser::custom_filter_label = custom.c_str();
     Fl_File_Chooser::existing_file_label = exists.c_str();
@@ -78,7 +78,7 @@ std::string ChooserFilter(const String& filter) {
             pattern += "}";
         }
         if (!result.empty()) result += '\t';
-        result += ToUtf8(parts[i]) + " (" + ToUtf8(pattern) + ")";
+        result += Cp932ToUtf8(parts[i]) + " (" + Cp932ToUtf8(pattern) + ")";
     }
     return result;
 }
@@ -89,16 +89,16 @@ bool RunOpenDialog(OpenDialog& dialog) {
     char cwd[4096];
     std::string directory = getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
     std::string filter = ChooserFilter(dialog.Filter);
-    std::string title = ToUtf8("ファイルを開く");
+    std::string title = Cp932ToUtf8("ファイルを開く");
     Fl_Group::current(nullptr);
     Fl_File_Chooser chooser(directory.c_str(), filter.empty() ? nullptr : filter.c_str(),
                             Fl_File_Chooser::CREATE, title.c_str());
-    static const std::string open = ToUtf8("開く");
+    static const std::string open = Cp932ToUtf8("開く");
     chooser.ok_label(open.c_str());
     chooser.preview(0);
     chooser.textfont(GuiFace());
     chooser.textsize(GuiSize);
-    if (!dialog.FileName.empty()) chooser.value(ToUtf8(dialog.FileName).c_str());
+    if (!dialog.FileName.empty()) chooser.value(Cp932ToUtf8(dialog.FileName).c_str());
     // The chooser's filename matching (fl_filename_match) compares letters
     // without regard to case, so busyo.bin lists BUSYO.BIN too.
     modal::Scope scope;
@@ -107,7 +107,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     while (chooser.shown()) Fl::wait();
     const char* chosen = chooser.value();
     if (!chosen || !*chosen) return false;
-    dialog.FileName = FromUtf8(chosen);
+    dialog.FileName = Utf8ToCp932(chosen);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 
 namespace fw::fltk {
@@ -124,7 +124,7 @@ void FltkCanvas::CopyRect(const Rect& dest, const Picture& source, const Rect& s
 
 void FltkCanvas::TextOut(int x, int y, const String& text) {
     if (!Ensure()) return;
-    std::string utf8 = ToUtf8(text);
+    std::string utf8 = Cp932ToUtf8(text);
     {
         fl_begin_offscreen(pixmap_);
         UseFont(FontFace(TextFont), FontSize(TextFont));

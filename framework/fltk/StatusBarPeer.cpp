@@ -7,7 +7,7 @@
 #include "framework/Form.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 namespace fw::fltk {
 
@@ -73,7 +73,7 @@ Rect StatusBarPeer::LayoutRect() const {
 
 void StatusBarPeer::SyncKind() {
     widget_->Parts.clear();
-    for (const StatusPanel& panel : bar_.Panels()) widget_->Parts.push_back({ToUtf8(panel.Text), panel.Width});
+    for (const StatusPanel& panel : bar_.Panels()) widget_->Parts.push_back({Cp932ToUtf8(panel.Text), panel.Width});
     widget_->Face = FontFace(bar_.GetFont());
     widget_->Size = FontSize(bar_.GetFont());
     widget_->labelcolor(ToFlColor(bar_.GetFont().FontColor));

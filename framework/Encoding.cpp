@@ -1,13 +1,12 @@
-#include "framework/fltk/Xlib.h"  // first: see there
-
-#include "framework/fltk/Utf8Text.h"
+#include "framework/Encoding.h"
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
-namespace fw::fltk {
+namespace fw {
 
 namespace {
 
@@ -22,20 +21,26 @@ std::size_t Cp932Length(const std::string& text, std::size_t at) {
 
 // Bytes of the UTF-8 sequence at text[at] that did not convert.
 std::size_t Utf8Length(const std::string& text, std::size_t at) {
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     std::size_t n = 1;
-    while (n < length && at + n < text.size() &&
-           (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+    while (n < length && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
         ++n;
     return n;
 }
 
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// One direction of glibc's iconv, putting a replacement in place of
+// whatever does not convert.
 class Converter {
 public:
-    Converter(const char* to, const char* from, std::string replacement,
-              std::size_t (*skip)(const std::string&, std::size_t))
-        : handle_(iconv_open(to, from)), replacement_(std::move(replacement)), skip_(skip) {
+    using SkipLength = std::size_t (*)(const std::string&, std::size_t);
+
+    Converter(const char* to, const char* from, SkipLength skip)
+        : handle_(iconv_open(to, from)), skip_(skip) {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error("iconv cannot convert between CP932 and UTF-8");
     }
@@ -43,7 +48,7 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    std::string Convert(const std::string& text) {
+    std::string Convert(const std::string& text, const char* replacement, int* replaced) {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         std::string result;
         result.reserve(text.size() * 3 / 2);
@@ -57,9 +62,10 @@ public:
             int error = errno;
             result.append(buffer, static_cast<std::size_t>(out - buffer));
             if (done != static_cast<std::size_t>(-1) || error == E2BIG) continue;
-            // EILSEQ or EINVAL (a sequence cut off at the end): replace it.
+            // EILSEQ, or EINVAL for a sequence cut off at the end.
             std::size_t skip = skip_(text, text.size() - inLeft);
-            result += replacement_;
+            result += replacement;
+            if (replaced) ++*replaced;
             in += skip;
             inLeft -= skip;
             iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -69,26 +75,21 @@ public:
 
 private:
     iconv_t handle_;
-    std::string replacement_;
-    std::size_t (*skip_)(const std::string&, std::size_t);
+    SkipLength skip_;
 };
 
 }  // namespace
 
-std::string ToUtf8(const String& text) {
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return text;
-    static Converter converter("UTF-8", "CP932", "\xEF\xBF\xBD", Cp932Length);
-    return converter.Convert(text);
+std::string Cp932ToUtf8(const String& text, const char* replacement) {
+    if (IsAscii(text)) return text;
+    static Converter converter("UTF-8", "CP932", Cp932Length);
+    return converter.Convert(text, replacement, nullptr);
 }
 
-String FromUtf8(const std::string& text) {
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return text;
-    static Converter converter("CP932", "UTF-8", "?", Utf8Length);
-    return converter.Convert(text);
+String Utf8ToCp932(const std::string& text, int* replaced) {
+    if (IsAscii(text)) return text;
+    static Converter converter("CP932", "UTF-8", Utf8Length);
+    return converter.Convert(text, "?", replaced);
 }
 
-}  // namespace fw::fltk
+}  // namespace fw
