@@ -16,6 +16,7 @@
 #include "framework/MemoryStream.h"
 #include "framework/SystemCalls.h"
 #include "framework/SystemPath.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ namespace fs = std::filesystem;
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vokta-fs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        fw::FaultSeam::Disengage();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fw::FaultSeam::Disengage(); }
 
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -51,7 +44,8 @@ protected:
         fw::WriteFileSafely(path, bytes.data(), bytes.size());
     }
 
-    fs::path dir_;
+    test_support::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.Path();
 };
 
 template <typename Failure>

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/TestSupport.h"
 #include "framework/InstanceLock.h"
 
 namespace {
@@ -23,35 +24,19 @@ namespace fs = std::filesystem;
 class InstanceLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vokta-lock-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "runtime");
         fs::create_directories(root_ / "tmp");
-        SaveAndSet("XDG_RUNTIME_DIR", root_ / "runtime");
-        SaveAndSet("TMPDIR", root_ / "tmp");
-        SaveAndSet("HOME", root_);
-    }
-
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-        fs::remove_all(root_);
-    }
-
-    void SaveAndSet(const std::string& name, const std::string& value) {
-        const char* old = getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
+        environment_.Set("XDG_RUNTIME_DIR", root_ / "runtime");
+        environment_.Set("TMPDIR", root_ / "tmp");
+        environment_.Set("HOME", root_);
     }
 
     // The fallback directory the lock uses when XDG_RUNTIME_DIR is unset.
     fs::path Fallback() const { return root_ / "tmp" / ("vokta-" + std::to_string(geteuid())); }
 
-    fs::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    test_support::TempDir tempDir_;
+    const fs::path& root_ = tempDir_.Path();
+    test_support::EnvironmentOverride environment_;
 };
 
 bool Held(const std::optional<fw::InstanceLock>& lock) {

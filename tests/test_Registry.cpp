@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/TestSupport.h"
 #include "framework/Exception.h"
 #include "framework/Registry.h"
 #include "framework/RegistryHive.h"
@@ -54,32 +55,16 @@ std::string RegistryErrorOf(const std::function<void()>& action) {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vokta-registry-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "home");
-        SaveAndSet("HOME", root_ / "home");
-        SaveAndSet("XDG_CONFIG_HOME", root_ / "config");
-    }
-
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-        fs::remove_all(root_);
-    }
-
-    void SaveAndSet(const std::string& name, const std::string& value) {
-        const char* old = getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
+        environment_.Set("HOME", root_ / "home");
+        environment_.Set("XDG_CONFIG_HOME", root_ / "config");
     }
 
     fs::path HiveFile() const { return root_ / "config" / "vokta" / "registry.reg"; }
 
-    fs::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    test_support::TempDir tempDir_;
+    const fs::path& root_ = tempDir_.Path();
+    test_support::EnvironmentOverride environment_;
 };
 
 TEST_F(RegistryTest, HiveFileIsFoundFromTheEnvironment) {

@@ -13,6 +13,7 @@
 
 #include "components/qovbkup.h"
 #include "framework/SystemCalls.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ TEST(MakeBackUpFileName, DropsTheExtensionAndAppendsBak) {
 
 class QovBackUpFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vokta-bkup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        fw::FaultSeam::Disengage();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fw::FaultSeam::Disengage(); }
 
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
     void Put(const std::string& name, const std::string& bytes) const {
@@ -83,7 +76,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    test_support::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.Path();
     TQovBackUpFile backup_{nullptr};
 };
 
