@@ -96,27 +96,25 @@ Target ResolveTarget(const std::string& path, const String& name) {
     }
 }
 
-// Read-only stands for the Windows attribute too: no write bit at all
-// refuses the file even where root could write it.
-bool IsReadOnly(const Target& target) {
-    return (target.status.st_mode & 0222) == 0 || sys::Access(target.path, W_OK) != 0;
-}
-
 // Checks that the existing target may be replaced and locks it, keeping
 // other opens out until the new file is in place. Returns the descriptor.
+// Read-only stands for the Windows attribute too: no write bit at all
+// refuses the file even where root could write it. The lock is taken on a
+// descriptor opened for writing, so that the open itself refuses a file we
+// may not write.
 int LockExistingTarget(const Target& target, const String& name) {
-    if (!S_ISREG(target.status.st_mode) || IsReadOnly(target)) throw CreateFailure(name);
-    Descriptor lock(OpenForReading(target.path));
+    if (!S_ISREG(target.status.st_mode) || (target.status.st_mode & 0222) == 0) throw CreateFailure(name);
+    Descriptor lock(sys::Open(target.path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!lock.Valid() || !TryLock(lock.Get(), FileLock::Exclusive)) throw CreateFailure(name);
     return lock.Release();
 }
 
-// A temporary file beside the target, removed on destruction unless it
-// was renamed into place.
+// A temporary file beside the target, created with mode (the umask
+// applied), removed on destruction unless it was renamed into place.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& targetPath, const String& name)
-        : path_(targetPath + kTemporarySuffix), file_(sys::MakeTemporary(path_)) {
+    TemporaryFile(const std::string& targetPath, mode_t mode, const String& name)
+        : path_(targetPath + kTemporarySuffix), file_(sys::MakeTemporary(path_, mode)) {
         if (!file_.Valid()) throw CreateFailure(name);
     }
     ~TemporaryFile() {
@@ -155,17 +153,17 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
+// A new file is created with the usual mode for the umask; a replacement
+// starts private and takes over the old file's mode once written.
+mode_t TemporaryMode(const Target& target) { return target.exists ? 0600 : 0666; }
 
-// Gives the temporary file the old file's owner (where we may) and mode.
+// Gives the replacement the old file's owner (where we may) and mode.
 bool TakeOverAttributes(int fd, const Target& target) {
-    if (!target.exists) return sys::Fchmod(fd, NewFileMode()) == 0;
+    if (!target.exists) return true;
+    static const uid_t user = ::geteuid();  // the program never changes its credentials
+    static const gid_t group = ::getegid();
     const struct stat& old = target.status;
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+    if (old.st_uid != user || old.st_gid != group) {
         sys::Fchown(fd, old.st_uid, old.st_gid);  // refused unless privileged: the file becomes ours
     }
     return sys::Fchmod(fd, old.st_mode & 07777) == 0;
@@ -209,7 +207,7 @@ void WriteFileSafely(const String& name, const char* data, size_t size) {
 
     const Descriptor lock(target.exists ? LockExistingTarget(target, name) : -1);
 
-    TemporaryFile temporary(target.path, name);
+    TemporaryFile temporary(target.path, TemporaryMode(target), name);
     if (!WriteAll(temporary.Fd(), data, size) || !TakeOverAttributes(temporary.Fd(), target) ||
         sys::Fsync(temporary.Fd()) != 0 || !temporary.Close() || !temporary.RenameOver(target.path)) {
         throw WriteFailure();

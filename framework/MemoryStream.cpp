@@ -49,8 +49,11 @@ int32_t MemoryStream::Write(const void* buffer, int32_t count) {
 
 void MemoryStream::SetSize(int64_t size) {
     if (size < 0 || size > kMaximumSize) ThrowOutOfMemory();
+    // Growing the capacity zeroes the new bytes; those between the old size
+    // and the old capacity may still hold bytes cut off earlier.
+    const int64_t oldCapacity = Capacity();
     Reserve(size);
-    if (size > size_) std::fill(buffer_.begin() + size_, buffer_.begin() + size, 0);
+    if (size > size_) std::fill(buffer_.begin() + size_, buffer_.begin() + std::min(size, oldCapacity), 0);
     size_ = static_cast<int32_t>(size);
 }
 

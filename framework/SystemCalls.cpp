@@ -6,7 +6,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
 
 namespace fw {
 
@@ -48,6 +49,41 @@ bool ShortenThisWrite() {
     return true;
 }
 
+// Letters that differ from call to call and from process to process; they
+// need not be secret, as the exclusive create is what makes a name safe.
+uint64_t NextNameBits() {
+    static uint64_t state = [] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<uint64_t>(now.tv_sec) * 1000000000 + static_cast<uint64_t>(now.tv_nsec);
+    }();
+    uint64_t bits = state += 0x9E3779B97F4A7C15;  // splitmix64
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    return bits ^ (bits >> 31);
+}
+
+// mkostemp with a mode of our choosing: fills the trailing "XXXXXX" with
+// letters and digits and creates the file exclusively, taking new letters
+// while the name is in use.
+int CreateUniquely(std::string& pattern, mode_t mode) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr size_t kPlaces = 6;
+    constexpr int kAttempts = 1000;
+    if (!pattern.ends_with("XXXXXX")) {
+        errno = EINVAL;
+        return -1;
+    }
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        uint64_t bits = NextNameBits();
+        for (size_t i = pattern.size() - kPlaces; i < pattern.size(); ++i, bits /= sizeof kLetters - 1)
+            pattern[i] = kLetters[bits % (sizeof kLetters - 1)];
+        const int fd = ::open(pattern.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;  // errno is still EEXIST
+}
+
 // Runs call unless the seam fails it, in which case errno is set and -1
 // is returned.
 template <typename Call>
@@ -83,10 +119,6 @@ int Lstat(const std::string& path, struct stat& status) {
     return Guarded("lstat", [&] { return ::lstat(path.c_str(), &status); });
 }
 
-int Access(const std::string& path, int mode) {
-    return Guarded("access", [&] { return ::access(path.c_str(), mode); });
-}
-
 int Readlink(const std::string& path, std::string& target) {
     return Guarded("readlink", [&] {
         char buffer[PATH_MAX];
@@ -101,8 +133,8 @@ int Readlink(const std::string& path, std::string& target) {
     });
 }
 
-int MakeTemporary(std::string& pattern) {
-    return Guarded("mkostemp", [&] { return ::mkostemp(pattern.data(), O_CLOEXEC); });
+int MakeTemporary(std::string& pattern, mode_t mode) {
+    return Guarded("mkostemp", [&] { return CreateUniquely(pattern, mode); });
 }
 
 ssize_t Read(int fd, void* buffer, size_t count) {

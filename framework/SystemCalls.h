@@ -23,12 +23,12 @@ int Flock(int fd, int operation);
 int Fstat(int fd, struct stat& status);
 int Stat(const std::string& path, struct stat& status);
 int Lstat(const std::string& path, struct stat& status);
-int Access(const std::string& path, int mode);
 // The target of the symbolic link at path, or -1 with errno set.
 int Readlink(const std::string& path, std::string& target);
 // Creates and opens a file from pattern (ending in "XXXXXX"), exclusively,
-// mode 0600, close-on-exec; pattern receives the name made.
-int MakeTemporary(std::string& pattern);
+// read-write, close-on-exec, with mode as open() takes it (the umask
+// applied); pattern receives the name made. Counted as "mkostemp".
+int MakeTemporary(std::string& pattern, mode_t mode);
 ssize_t Read(int fd, void* buffer, size_t count);
 ssize_t Write(int fd, const void* buffer, size_t count);
 int Fchmod(int fd, mode_t mode);
