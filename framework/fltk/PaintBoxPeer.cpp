@@ -25,6 +25,27 @@ std::map<const PaintBox*, FltkCanvas*>& Canvases() {
 // The brush of a canvas whose brush is not clear: white, as a new canvas's.
 constexpr Fl_Color BrushColor = look::Window;
 
+// The source rectangle as RGB bytes, stretched to width x height when the
+// sizes differ; pixels outside the picture are black.
+std::vector<unsigned char> StretchedRgb(const Picture& source, const Rect& sourceRect, int width, int height) {
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int row = 0; row < height; ++row) {
+        int sy = sourceRect.Top + row * sourceRect.Height / height;
+        for (int col = 0; col < width; ++col) {
+            int sx = sourceRect.Left + col * sourceRect.Width / width;
+            std::uint32_t pixel = 0;
+            if (sx >= 0 && sy >= 0 && sx < source.Width && sy < source.Height &&
+                static_cast<std::size_t>(sy) * source.Width + sx < source.Pixels.size())
+                pixel = source.Pixels[static_cast<std::size_t>(sy) * source.Width + sx];
+            unsigned char* out = &rgb[(static_cast<std::size_t>(row) * width + col) * 3];
+            out[0] = static_cast<unsigned char>(pixel >> 16);
+            out[1] = static_cast<unsigned char>(pixel >> 8);
+            out[2] = static_cast<unsigned char>(pixel);
+        }
+    }
+    return rgb;
+}
+
 }  // namespace
 
 PaintBoxWidget::PaintBoxWidget() : Fl_Widget(0, 0, 10, 10) {
@@ -52,6 +73,7 @@ FltkCanvas::FltkCanvas(PaintBox& box) : box_(box) { Canvases()[&box] = this; }
 FltkCanvas::~FltkCanvas() {
     Canvases().erase(&box_);
     if (pixmap_) XFreePixmap(fl_display, pixmap_);
+    if (kept_.pixmap) XFreePixmap(fl_display, kept_.pixmap);
 }
 
 FltkCanvas* FltkCanvas::Of(const PaintBox& box) {
@@ -97,33 +119,36 @@ bool FltkCanvas::CopyTo(int x, int y, int w, int h) const {
 void FltkCanvas::CopyRect(const Rect& dest, const Picture& source, const Rect& sourceRect) {
     if (dest.Width <= 0 || dest.Height <= 0 || sourceRect.Width <= 0 || sourceRect.Height <= 0) return;
     if (!Ensure()) return;
-    // The source rectangle, stretched to the destination when they differ,
-    // as the original CopyRect does; pixels outside the picture are black.
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(dest.Width) * dest.Height * 3);
-    for (int row = 0; row < dest.Height; ++row) {
-        int sy = sourceRect.Top + row * sourceRect.Height / dest.Height;
-        for (int col = 0; col < dest.Width; ++col) {
-            int sx = sourceRect.Left + col * sourceRect.Width / dest.Width;
-            std::uint32_t pixel = 0;
-            if (sx >= 0 && sy >= 0 && sx < source.Width && sy < source.Height &&
-                static_cast<std::size_t>(sy) * source.Width + sx < source.Pixels.size())
-                pixel = source.Pixels[static_cast<std::size_t>(sy) * source.Width + sx];
-            unsigned char* out = &rgb[(static_cast<std::size_t>(row) * dest.Width + col) * 3];
-            out[0] = static_cast<unsigned char>(pixel >> 16);
-            out[1] = static_cast<unsigned char>(pixel >> 8);
-            out[2] = static_cast<unsigned char>(pixel);
-        }
-    }
+    const unsigned long picture = PictureAt(source, sourceRect, dest.Width, dest.Height);
     {
         fl_begin_offscreen(pixmap_);
-        fl_draw_image(rgb.data(), dest.Left, dest.Top, dest.Width, dest.Height, 3);
+        fl_copy_offscreen(dest.Left, dest.Top, dest.Width, dest.Height, picture, 0, 0);
         fl_end_offscreen();
     }
     Invalidate();
 }
 
+unsigned long FltkCanvas::PictureAt(const Picture& source, const Rect& sourceRect, int width, int height) {
+    if (kept_.pixmap && kept_.width == width && kept_.height == height && kept_.sourceRect == sourceRect &&
+        kept_.source.Width == source.Width && kept_.source.Height == source.Height &&
+        kept_.source.Pixels == source.Pixels)
+        return kept_.pixmap;
+    const std::vector<unsigned char> rgb = StretchedRgb(source, sourceRect, width, height);
+    if (kept_.pixmap) XFreePixmap(fl_display, kept_.pixmap);
+    kept_ = {source, sourceRect, width, height,
+             XCreatePixmap(fl_display, RootWindow(fl_display, fl_screen), width, height, fl_visual->depth)};
+    {
+        fl_begin_offscreen(kept_.pixmap);
+        fl_draw_image(rgb.data(), 0, 0, width, height, 3);
+        fl_end_offscreen();
+    }
+    return kept_.pixmap;
+}
+
 void FltkCanvas::TextOut(int x, int y, const String& text) {
-    if (!Ensure()) return;
+    // An empty text draws nothing, not even a box (it would be 0 wide); the
+    // About box's credits are mostly empty lines.
+    if (text.empty() || !Ensure()) return;
     std::string utf8 = Cp932ToUtf8(text);
     {
         fl_begin_offscreen(pixmap_);

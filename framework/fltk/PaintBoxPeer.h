@@ -46,14 +46,30 @@ public:
     bool CopyTo(int x, int y, int w, int h) const;
 
 private:
+    // The picture rectangle CopyRect drew last, as a pixmap of the size it
+    // was drawn at. The About box copies the same background every frame;
+    // copying a pixmap on the X server costs a small part of converting the
+    // picture's pixels and sending them again.
+    struct KeptPicture {
+        Picture source;  // to recognise the picture by
+        Rect sourceRect;
+        int width = 0;
+        int height = 0;
+        unsigned long pixmap = 0;
+    };
+
     // Makes (or remakes, at a new size) the pixmap; false without a display.
     bool Ensure();
     void Invalidate();
+    // The pixmap of sourceRect of source stretched to width x height: the
+    // kept one, or a new one that is kept from then on.
+    unsigned long PictureAt(const Picture& source, const Rect& sourceRect, int width, int height);
 
     PaintBox& box_;
     unsigned long pixmap_ = 0;  // an X pixmap (Fl_Offscreen)
     int width_ = 0;
     int height_ = 0;
+    KeptPicture kept_;
 };
 
 }  // namespace fw::fltk
