@@ -6,8 +6,8 @@
 #   tools/dev.sh test    build, then run every test with ctest
 set -euo pipefail
 
-# Every Debian package the build, the tests, the real-window tests and the
-# safety gates (tools/safety-gates.sh) need.
+# Every Debian package the build, the tests, the real-window tests, the
+# safety gates (tools/safety-gates.sh) and the benchmarks (tools/bench.sh) need.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
@@ -16,6 +16,7 @@ PACKAGES=(
   xvfb xdotool x11-utils imagemagick xauth
   desktop-file-utils
   clang libclang-rt-14-dev
+  strace valgrind
 )
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
