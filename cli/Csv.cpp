@@ -9,7 +9,10 @@ namespace {
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
     return quoted + "\"";
 }
 
@@ -91,7 +94,10 @@ private:
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
     std::string record;
-    for (size_t i = 0; i < fields.size(); ++i) record += (i == 0 ? "" : ",") + CsvField(fields[i]);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) record += ',';
+        record += CsvField(fields[i]);
+    }
     return record + "\r\n";
 }
 
