@@ -17,8 +17,6 @@ public:
     void Undo();
     bool CanUndo() const { return hasUndo_; }
 
-    NotifyEvent OnChange;
-
     // For the user-input door only: the user changed the text. Typing that
     // goes on without the focus leaving counts as one change.
     void UserChange(const String& text);

@@ -21,7 +21,6 @@ void Tab(Form& form, bool forward) {
 void Type(Edit& edit, const String& text) {
     if (!Focus(edit)) return;
     edit.UserChange(text);
-    if (edit.OnChange) App().Dispatch([&] { edit.OnChange(edit); });
 }
 
 void UndoKey(Edit& edit) {

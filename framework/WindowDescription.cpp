@@ -154,13 +154,11 @@ bool ApplyEvent(Component& component, const Property& p, const EventHandlers& ha
     auto* control = dynamic_cast<Control*>(&component);
     auto* form = dynamic_cast<Form*>(&component);
     auto* button = dynamic_cast<Button*>(&component);
-    auto* edit = dynamic_cast<Edit*>(&component);
     auto* list = dynamic_cast<ComboBox*>(&component);
     auto* timer = dynamic_cast<Timer*>(&component);
     if (p.Key == "OnClose" && form) form->OnClose = FindHandler(handlers.Close, handler);
     else if (p.Key == "OnCreate" && form) form->OnCreate = FindHandler(handlers.Notify, handler);
     else if (p.Key == "OnClick" && button) button->OnClick = FindHandler(handlers.Notify, handler);
-    else if (p.Key == "OnChange" && edit) edit->OnChange = FindHandler(handlers.Notify, handler);
     else if (p.Key == "OnChange" && list) list->OnChange = FindHandler(handlers.Notify, handler);
     else if (p.Key == "OnExit" && control) control->OnExit = FindHandler(handlers.Notify, handler);
     else if (p.Key == "OnTimer" && timer) timer->OnTimer = FindHandler(handlers.Notify, handler);
