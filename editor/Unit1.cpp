@@ -102,8 +102,12 @@ void TForm1::Button3Click(Component&) {
     QovBackUpFile1->OrgFileName = fw::Trim(OpenDialog1->FileName);
     QovBackUpFile1->BackUpFileName = "";
     QovBackUpFile1->BackUp();  // a failed copy does not stop the write
-    fw::App().ShowMessage(QovFileDump1->SaveFile() ? fw::String("データを書き換えました。")
-                                                   : QovFileDump1->ErrMsg);
+    if (!QovFileDump1->SaveFile()) {
+        fw::App().ShowMessage(QovFileDump1->ErrMsg);
+        return;
+    }
+    lastLoadFailed_ = false;  // the file now holds the roster shown
+    fw::App().ShowMessage("データを書き換えました。");
 }
 
 void TForm1::Button4Click(Component&) {

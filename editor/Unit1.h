@@ -60,6 +60,6 @@ private:
     // A file that exists but could not be loaded is never written over.
     bool WriteRefused();
 
-    // True while the last load attempt failed.
+    // True from a failed load attempt until the next load or write succeeds.
     bool lastLoadFailed_ = false;
 };

@@ -15,7 +15,6 @@ public:
 
     // Swaps the text with the remembered one; nothing when memory is empty.
     void Undo();
-    bool CanUndo() const { return hasUndo_; }
 
     // For the user-input door only: the user changed the text. Typing that
     // goes on without the focus leaving counts as one change.

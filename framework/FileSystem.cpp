@@ -33,8 +33,8 @@ FileCreateError CreateFailure(const String& name) {
 
 WriteError WriteFailure() { return WriteError("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"); }
 
-// A descriptor closed on destruction; a failure to close there is ignored,
-// as it can only follow a failure already reported.
+// A descriptor closed on destruction; a failure to close there is ignored:
+// nothing was written through it, or a failure was already reported.
 class Descriptor {
 public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}

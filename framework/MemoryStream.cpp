@@ -21,15 +21,6 @@ constexpr int64_t kGrowthStep = 8192;
 
 }  // namespace
 
-int64_t MemoryStream::Seek(int64_t offset, Origin origin) {
-    switch (origin) {
-        case Origin::Beginning: position_ = offset; break;
-        case Origin::Current: position_ += offset; break;
-        case Origin::End: position_ = size_ + offset; break;
-    }
-    return position_;
-}
-
 int32_t MemoryStream::Read(void* buffer, int32_t count) {
     if (count <= 0 || position_ < 0 || position_ >= size_) return 0;
     const auto available = static_cast<int32_t>(std::min<int64_t>(count, size_ - position_));
@@ -69,13 +60,6 @@ void MemoryStream::Reserve(int64_t needed) {
     } catch (const std::length_error&) {
         ThrowOutOfMemory();
     }
-}
-
-void MemoryStream::Clear() {
-    buffer_.clear();
-    buffer_.shrink_to_fit();
-    size_ = 0;
-    position_ = 0;
 }
 
 void MemoryStream::Swap(MemoryStream& other) noexcept {

@@ -12,17 +12,15 @@ namespace fw {
 
 class MemoryStream {
 public:
-    enum class Origin { Beginning, Current, End };
-
     int32_t Size() const { return size_; }
     int32_t Capacity() const { return static_cast<int32_t>(buffer_.size()); }
     int64_t Position() const { return position_; }
     const char* Memory() const { return buffer_.data(); }
     char* Memory() { return buffer_.data(); }
 
-    // Moves the position; it may lie before the start or past the end, where
-    // reads transfer nothing. Returns the new position.
-    int64_t Seek(int64_t offset, Origin origin = Origin::Beginning);
+    // Moves the position, counted from the start; it may lie before the start
+    // or past the end, where reads transfer nothing.
+    void Seek(int64_t position) { position_ = position; }
     // Copies up to count bytes from the position; returns how many it copied.
     int32_t Read(void* buffer, int32_t count);
     // Copies count bytes in at the position, moving the end when the write
@@ -31,7 +29,6 @@ public:
     int32_t Write(const void* buffer, int32_t count);
     // Grows or shrinks the image; grown bytes are 0. The position stays.
     void SetSize(int64_t size);
-    void Clear();
     void Swap(MemoryStream& other) noexcept;
 
     // Replaces the image by the whole file, position 0; the image is

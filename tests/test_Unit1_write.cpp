@@ -142,6 +142,12 @@ TEST_F(WriteTest, AfterALoadOfAMissingFileTheWriteCreatesIt) {
     Write();
     EXPECT_EQ(LastMessage(), "データを書き換えました。");
     EXPECT_EQ(ReadBytes(other), original);
+
+    fw::user::Pick(*form.ComboBox1, 2);
+    fw::user::Type(*form.Edit1, "64");
+    Write();  // the file it made holds the roster shown: writing again is fine
+    EXPECT_EQ(LastMessage(), "データを書き換えました。");
+    EXPECT_EQ(ReadBytes(other)[2 * 32 + 14], 64);
 }
 
 TEST_F(WriteTest, AFileThatExistsButCouldNotBeLoadedIsNeverWrittenOver) {
