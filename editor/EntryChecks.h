@@ -3,6 +3,7 @@
 // its fields within 0 to its maximum.
 #include <array>
 
+#include "editor/RosterFormat.h"
 #include "framework/Edit.h"
 
 namespace entry_checks {
@@ -12,15 +13,16 @@ struct EntryCheck {
     int Maximum;
 };
 
-// Edit4Exit serves both Edit4 and Edit5.
+// Each range is the attribute's; Edit4Exit serves both Edit4 and Edit5.
 constexpr std::array<EntryCheck, 6> Checks{{
-    {"Edit1Exit", 100},
-    {"Edit2Exit", 255},
-    {"Edit3Exit", 16},
-    {"Edit4Exit", 16},
-    {"Edit7Exit", 50},
-    {"Edit8Exit", 50},
+    {"Edit1Exit", roster::MaximumOf("Edit1")},
+    {"Edit2Exit", roster::MaximumOf("Edit2")},
+    {"Edit3Exit", roster::MaximumOf("Edit3")},
+    {"Edit4Exit", roster::MaximumOf("Edit4")},
+    {"Edit7Exit", roster::MaximumOf("Edit7")},
+    {"Edit8Exit", roster::MaximumOf("Edit8")},
 }};
+static_assert(roster::MaximumOf("Edit4") == roster::MaximumOf("Edit5"));
 
 // "値が無効です。有効値は（0～maximum）です。"
 fw::String RangeMessage(int maximum);

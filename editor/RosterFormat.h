@@ -3,6 +3,7 @@
 // record holds a 12-byte name and seven one-byte attributes; every other
 // byte is carried through untouched.
 #include <array>
+#include <string_view>
 
 #include "framework/Text.h"
 
@@ -33,6 +34,13 @@ constexpr std::array<Attribute, 7> Attributes{{
     {19, "兵士", "soldiers", "Edit7", 50},
     {20, "鉄砲", "firearms", "Edit8", 50},
 }};
+
+// The valid maximum of the attribute shown in the entry field named field.
+constexpr int MaximumOf(std::string_view field) {
+    for (const Attribute& attribute : Attributes)
+        if (attribute.Field == field) return attribute.Maximum;
+    throw "no entry field of that name";  // a compile-time error where used in a constant
+}
 
 // The name of record index: its 12 name bytes with every 0 byte left out.
 fw::String RecordName(TQovFileDump& image, int index);

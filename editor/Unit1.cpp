@@ -39,20 +39,15 @@ TForm1::TForm1(Component* owner) : Form(owner) {
 }
 
 fw::EventHandlers TForm1::Handlers() {
-    auto bind = [this](void (TForm1::*handler)(Component&)) {
-        return [this, handler](Component& sender) { (this->*handler)(sender); };
-    };
-    fw::EventHandlers handlers{{{"FormCreate", bind(&TForm1::FormCreate)},
-                                {"Button1Click", bind(&TForm1::Button1Click)},
-                                {"Button2Click", bind(&TForm1::Button2Click)},
-                                {"Button3Click", bind(&TForm1::Button3Click)},
-                                {"Button4Click", bind(&TForm1::Button4Click)},
-                                {"Button5Click", bind(&TForm1::Button5Click)},
-                                {"Button6Click", bind(&TForm1::Button6Click)},
-                                {"ComboBox1Change", bind(&TForm1::ComboBox1Change)}},
-                               {{"FormClose", [this](Component& sender, fw::CloseAction& action) {
-                                     FormClose(sender, action);
-                                 }}}};
+    fw::EventHandlers handlers{{{"FormCreate", Bind(&TForm1::FormCreate)},
+                                {"Button1Click", Bind(&TForm1::Button1Click)},
+                                {"Button2Click", Bind(&TForm1::Button2Click)},
+                                {"Button3Click", Bind(&TForm1::Button3Click)},
+                                {"Button4Click", Bind(&TForm1::Button4Click)},
+                                {"Button5Click", Bind(&TForm1::Button5Click)},
+                                {"Button6Click", Bind(&TForm1::Button6Click)},
+                                {"ComboBox1Change", Bind(&TForm1::ComboBox1Change)}},
+                               {{"FormClose", Bind(&TForm1::FormClose)}}};
     for (const entry_checks::EntryCheck& check : entry_checks::Checks)
         handlers.Notify[check.Handler] = [maximum = check.Maximum](Component& sender) {
             entry_checks::CheckEntry(dynamic_cast<fw::Edit&>(sender), maximum);

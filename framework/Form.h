@@ -68,6 +68,19 @@ public:
 
     void ControlDestroyed(Control& control);
 
+protected:
+    // A handler method of the derived window, for its EventHandlers.
+    template <typename Window>
+    NotifyEvent Bind(void (Window::*handler)(Component&)) {
+        return [this, handler](Component& sender) { (static_cast<Window*>(this)->*handler)(sender); };
+    }
+    template <typename Window>
+    CloseEvent Bind(void (Window::*handler)(Component&, CloseAction&)) {
+        return [this, handler](Component& sender, CloseAction& action) {
+            (static_cast<Window*>(this)->*handler)(sender, action);
+        };
+    }
+
 private:
     void CentreOnScreen();
     std::vector<Control*> TabOrderControls() const;

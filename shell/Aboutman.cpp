@@ -11,16 +11,11 @@ using fw::Component;
 TfrmAboutMan* frmAboutMan = nullptr;
 
 TfrmAboutMan::TfrmAboutMan(Component* owner) : Form(owner) {
-    auto bind = [this](void (TfrmAboutMan::*handler)(Component&)) {
-        return [this, handler](Component& sender) { (this->*handler)(sender); };
-    };
     LoadDescription(resources::AboutmanDescription,
-                    {{{"FormCreate", bind(&TfrmAboutMan::FormCreate)},
-                      {"Timer1Timer", bind(&TfrmAboutMan::Timer1Timer)},
-                      {"Button1Click", bind(&TfrmAboutMan::Button1Click)}},
-                     {{"FormClose", [this](Component& sender, fw::CloseAction& action) {
-                           FormClose(sender, action);
-                       }}}});
+                    {{{"FormCreate", Bind(&TfrmAboutMan::FormCreate)},
+                      {"Timer1Timer", Bind(&TfrmAboutMan::Timer1Timer)},
+                      {"Button1Click", Bind(&TfrmAboutMan::Button1Click)}},
+                     {{"FormClose", Bind(&TfrmAboutMan::FormClose)}}});
     Panel1 = &Find<fw::Panel>("Panel1");
     Image2 = &Find<fw::Image>("Image2");
     Label1 = &Find<fw::Label>("Label1");

@@ -6,7 +6,7 @@
 #include "editor/RosterFormat.h"
 #include "editor/Unit1.h"
 #include "framework/UserInput.h"
-#include "tests/TestSupport.h"
+#include "tests/MainWindowTest.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;
@@ -14,16 +14,9 @@ namespace sr = sample_roster;
 
 namespace {
 
-class BrowseTest : public HeadlessApp {
+class BrowseTest : public MainWindowTest {
 protected:
-    BrowseTest() : form(nullptr) {
-        WriteBytes(rosterPath, sr::MakeSampleRoster(sr::kRecordCount, 7));
-    }
-
-    void Load(const std::optional<std::string>& answer) {
-        widgetset.AnswerNextOpenDialog(answer);
-        fw::user::Click(*form.Button1);
-    }
+    BrowseTest() : MainWindowTest(7) {}
 
     std::vector<fw::String> FieldTexts() {
         return {form.Edit1->Text(), form.Edit2->Text(), form.Edit3->Text(), form.Edit4->Text(),
@@ -34,9 +27,6 @@ protected:
         form.QovFileDump1->Offset = record * roster::RecordSize;
         return form.QovFileDump1->ReadByte(position);
     }
-
-    std::string rosterPath = dir / "busyo.bin";
-    TForm1 form;
 };
 
 TEST_F(BrowseTest, BeforeTheFirstLoadOnlyLoadExitHelpAndAboutAreEnabled) {

@@ -6,7 +6,7 @@
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
 #include "framework/UserInput.h"
-#include "tests/TestSupport.h"
+#include "tests/MainWindowTest.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;
@@ -14,26 +14,15 @@ namespace sr = sample_roster;
 
 namespace {
 
-class WriteTest : public HeadlessApp {
+class WriteTest : public MainWindowTest {
 protected:
-    WriteTest() : form(nullptr) {
-        original = sr::MakeSampleRoster(sr::kRecordCount, 5);
-        WriteBytes(rosterPath, original);
-    }
-
-    void Load(const std::string& path) {
-        widgetset.AnswerNextOpenDialog(path);
-        fw::user::Click(*form.Button1);
-    }
+    WriteTest() : MainWindowTest(5) {}
 
     void Write() { fw::user::Click(*form.Button3); }
 
     const fw::String& LastMessage() { return widgetset.Messages.back().Text; }
 
-    std::string rosterPath = dir / "busyo.bin";
     std::string backupPath = dir / "busyo.BAK";
-    Bytes original;
-    TForm1 form;
 };
 
 TEST_F(WriteTest, EntryChecksRefuseValuesOutsideTheFieldsRange) {

@@ -4,6 +4,10 @@
 # resources/Unit1.layout, relative to the window (the fields add GroupBox2's
 # 256,8, the list GroupBox1's 16,8).
 #
+#   rw_start_editing PROGRAM GENERATOR
+#                             Xvfb, a sample roster, the program started
+#                             beside it with the roster opened; sets main
+#   rw_close_editing          the close box, then a clean exit with code 0
 #   rw_make_roster GENERATOR  $RW_WORK/busyo.bin from the sample generator,
 #                             a copy kept as $RW_ORIGINAL
 #   rw_open_roster            Button1, busyo.bin typed into the file dialog
@@ -20,6 +24,22 @@
 RW_RECORD_SIZE=32
 RW_AGE_BYTE=14      # Edit1
 RW_STIPEND_BYTE=18  # Edit2
+
+rw_start_editing() {
+  rw_setup
+  rw_start_xvfb
+  rw_make_roster "$2"
+  rw_start "$1"
+  rw_wait_window "ヴォクタル"
+  main=$RW_WINDOW
+  rw_open_roster
+}
+
+rw_close_editing() {
+  rw_close "$main"
+  rw_wait_exit 10
+  [[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
+}
 
 rw_make_roster() {
   "$1" "$RW_WORK/busyo.bin" >/dev/null || rw_fail "the sample roster generator failed"

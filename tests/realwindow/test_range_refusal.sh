@@ -8,16 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/roster.sh"
 program=${1:?usage: test_range_refusal.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 generator=${2:?usage: test_range_refusal.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 
-rw_setup
-rw_start_xvfb
-rw_make_roster "$generator"
+rw_start_editing "$program" "$generator"
 # The reset shows in the file only if the stored age is not 0 already.
 (($(rw_byte "$RW_ORIGINAL" "$RW_AGE_BYTE") != 0)) || rw_fail "the sample's first age is 0: pick another record"
-
-rw_start "$program"
-rw_wait_window "ヴォクタル"
-main=$RW_WINDOW
-rw_open_roster
 
 rw_pick_next                                # record 0
 xdotool key Tab                             # to Edit1, its text selected
@@ -30,8 +23,6 @@ rw_wait_window_gone "入力確認"
 [[ $(rw_find_window "ヴォクタル") == "$main" ]] || rw_fail "the main window is gone with the box"
 rw_write_roster
 
-rw_close "$main"
-rw_wait_exit 10
-[[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
+rw_close_editing
 rw_expect_changes "$RW_WORK/busyo.bin" "$RW_AGE_BYTE=0"
 rw_log "ok"

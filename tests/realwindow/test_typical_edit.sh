@@ -12,19 +12,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/roster.sh"
 program=${1:?usage: test_typical_edit.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 generator=${2:?usage: test_typical_edit.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 
-rw_setup
-rw_start_xvfb
-rw_make_roster "$generator"
+rw_start_editing "$program" "$generator"
 first_age=$RW_AGE_BYTE
 second_stipend=$((RW_RECORD_SIZE + RW_STIPEND_BYTE))
 # New values that differ from the stored ones and lie in range.
 new_age=$((($(rw_byte "$RW_ORIGINAL" "$first_age") + 7) % 101))
 new_stipend=$((($(rw_byte "$RW_ORIGINAL" "$second_stipend") + 7) % 256))
-
-rw_start "$program"
-rw_wait_window "ヴォクタル"
-main=$RW_WINDOW
-rw_open_roster
 
 rw_pick_next                                # record 0
 xdotool key Tab                             # to Edit1, its text selected
@@ -37,9 +30,7 @@ sleep 0.2
 rw_shot "$RW_TMP/edited.png"
 rw_write_roster "$RW_TMP/written.png"       # leaving Edit2 checks it first
 
-rw_close "$main"
-rw_wait_exit 10
-[[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
+rw_close_editing
 
 rw_expect_changes "$RW_WORK/busyo.bin" "$first_age=$new_age" "$second_stipend=$new_stipend"
 [[ -f $RW_WORK/busyo.BAK ]] || rw_fail "no busyo.BAK beside the roster"

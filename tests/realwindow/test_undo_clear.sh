@@ -9,15 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/roster.sh"
 program=${1:?usage: test_undo_clear.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 generator=${2:?usage: test_undo_clear.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 
-rw_setup
-rw_start_xvfb
-rw_make_roster "$generator"
+rw_start_editing "$program" "$generator"
 new_age=$((($(rw_byte "$RW_ORIGINAL" "$RW_AGE_BYTE") + 7) % 101))
-
-rw_start "$program"
-rw_wait_window "ヴォクタル"
-main=$RW_WINDOW
-rw_open_roster
 
 rw_pick_next                                # record 0
 xdotool key Tab                             # to Edit1, its text selected
@@ -29,9 +22,7 @@ cp "$RW_WORK/busyo.bin" "$RW_TMP/first-write.bin"
 
 rw_click "$main" 272 284                    # Button2 again: the typed age
 rw_write_roster
-rw_close "$main"
-rw_wait_exit 10
-[[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
+rw_close_editing
 
 rw_expect_changes "$RW_WORK/busyo.bin" "$RW_AGE_BYTE=$new_age"
 cmp -s "$RW_WORK/busyo.BAK" "$RW_TMP/first-write.bin" || rw_fail "busyo.BAK is not the roster of the first write"
