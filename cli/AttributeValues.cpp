@@ -2,9 +2,8 @@
 
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
-#include "editor/EntryChecks.h"
-#include "editor/RosterFormat.h"
-#include "framework/Exception.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/base/Exception.h"
 
 namespace cli {
 
@@ -25,7 +24,7 @@ int ConvertValue(const std::string& text) {
 
 void CheckRange(int attribute, int value) {
     const int maximum = roster::Attributes[attribute].Maximum;
-    if (value < 0 || value > maximum) throw ToolError(ToTerminal(entry_checks::RangeMessage(maximum)));
+    if (value < 0 || value > maximum) throw ToolError(ToTerminal(roster::RangeMessage(maximum)));
 }
 
 namespace {

@@ -8,9 +8,9 @@
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 #include "components/qovbkup.h"
-#include "framework/Exception.h"
-#include "framework/FileSystem.h"
-#include "framework/MemoryStream.h"
+#include "framework/base/Exception.h"
+#include "framework/system/FileSystem.h"
+#include "framework/system/MemoryStream.h"
 
 namespace cli {
 

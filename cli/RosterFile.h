@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "components/qovfileio.h"
-#include "editor/RosterFormat.h"
-#include "framework/Text.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/base/Text.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
 #include "cli/TerminalText.h"
 
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 namespace cli {
 

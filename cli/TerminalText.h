@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 
 namespace cli {
 

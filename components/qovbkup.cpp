@@ -1,7 +1,8 @@
 #include "components/qovbkup.h"
 
-#include "framework/Exception.h"
-#include "framework/FileSystem.h"
+#include "framework/base/Exception.h"
+#include "framework/system/FileCopy.h"
+#include "framework/system/FileSystem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // in ErrMsg, which successes never clear. The names are used trimmed; the
 // properties keep what the caller stored. Copies replace the destination
 // atomically, so a failed copy leaves the previous destination whole.
-#include "framework/Component.h"
+#include "framework/base/Component.h"
 
 class TQovBackUpFile : public fw::Component {
 public:

@@ -1,6 +1,6 @@
 #include "components/qovfileio.h"
 
-#include "framework/Exception.h"
+#include "framework/base/Exception.h"
 
 TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
 

@@ -11,8 +11,8 @@
 // does nothing.
 #include <cstdint>
 
-#include "framework/Component.h"
-#include "framework/MemoryStream.h"
+#include "framework/base/Component.h"
+#include "framework/system/MemoryStream.h"
 
 class TQovFileDump : public fw::Component {
 public:

@@ -3,8 +3,8 @@
 // its fields within 0 to its maximum.
 #include <array>
 
-#include "editor/RosterFormat.h"
-#include "framework/Edit.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/ui/Edit.h"
 
 namespace entry_checks {
 
@@ -23,9 +23,6 @@ constexpr std::array<EntryCheck, 6> Checks{{
     {"Edit8Exit", roster::MaximumOf("Edit8")},
 }};
 static_assert(roster::MaximumOf("Edit4") == roster::MaximumOf("Edit5"));
-
-// "値が無効です。有効値は（0～maximum）です。"
-fw::String RangeMessage(int maximum);
 
 // Refuses a value of field outside 0 to maximum: shows the range message
 // and resets the field to "0". An accepted text stays exactly as typed; a

@@ -3,9 +3,10 @@
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
 #include "editor/EntryChecks.h"
-#include "editor/RosterFormat.h"
-#include "framework/Application.h"
-#include "framework/FileSystem.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/description/WindowDescription.h"
+#include "framework/system/FileSystem.h"
+#include "framework/ui/Application.h"
 #include "resources/Resources.h"
 #include "shell/Aboutman.h"
 #include "shell/Placement.h"
@@ -13,7 +14,7 @@
 using fw::Component;
 
 TForm1::TForm1(Component* owner) : Form(owner) {
-    LoadDescription(resources::Unit1Description, Handlers());
+    fw::BuildFromDescription(*this, resources::Unit1Description, Handlers());
     ComboBox1 = &Find<fw::ComboBox>("ComboBox1");
     Edit1 = &Find<fw::Edit>("Edit1");
     Edit2 = &Find<fw::Edit>("Edit2");

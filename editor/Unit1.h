@@ -1,12 +1,12 @@
 #pragma once
 // The main window: opens a roster, lists its warlords, shows and takes the
 // seven attributes of the one chosen.
-#include "framework/Button.h"
-#include "framework/ComboBox.h"
-#include "framework/Edit.h"
-#include "framework/Form.h"
-#include "framework/OpenDialog.h"
-#include "framework/StatusBar.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/OpenDialog.h"
+#include "framework/ui/StatusBar.h"
 
 class TQovFileDump;
 class TQovBackUpFile;

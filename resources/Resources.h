@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Picture.h"
+#include "framework/base/Picture.h"
 
 namespace resources {
 

@@ -4,7 +4,7 @@
 // "<code> c #rrggbb" per colour, then one line of codes per row.
 #include <cstddef>
 
-#include "framework/Picture.h"
+#include "framework/base/Picture.h"
 
 namespace resources {
 

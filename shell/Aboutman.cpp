@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "framework/description/WindowDescription.h"
 #include "resources/Resources.h"
 #include "shell/Placement.h"
 
@@ -11,7 +12,7 @@ using fw::Component;
 TfrmAboutMan* frmAboutMan = nullptr;
 
 TfrmAboutMan::TfrmAboutMan(Component* owner) : Form(owner) {
-    LoadDescription(resources::AboutmanDescription,
+    fw::BuildFromDescription(*this, resources::AboutmanDescription,
                     {{{"FormCreate", Bind(&TfrmAboutMan::FormCreate)},
                       {"Timer1Timer", Bind(&TfrmAboutMan::Timer1Timer)},
                       {"Button1Click", Bind(&TfrmAboutMan::Button1Click)}},
@@ -55,13 +56,13 @@ void TfrmAboutMan::Timer1Timer(Component&) {
     canvas.Background = fw::BackgroundMode::Transparent;
 
     const int pitch = std::abs(canvas.TextFont.Height) + 4;
-    const int lineCount = static_cast<int>(Memo1->Lines.size());
+    const int lineCount = static_cast<int>(Memo1->Lines().size());
     for (int i = 0; i < lineCount; ++i) {
         const int y = pitch * i + ScrollOffset;
         canvas.TextFont.FontColor = fw::Gray;
-        canvas.TextOut(23, y + 3, Memo1->Lines[i]);
+        canvas.TextOut(23, y + 3, Memo1->Lines()[i]);
         canvas.TextFont.FontColor = fw::Black;
-        canvas.TextOut(20, y, Memo1->Lines[i]);
+        canvas.TextOut(20, y, Memo1->Lines()[i]);
     }
 
     --ScrollOffset;

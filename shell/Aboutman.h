@@ -1,14 +1,14 @@
 #pragma once
 // The About box: the program's credits scroll upwards over a picture, each
 // line with a gray drop shadow, and start again once all have passed.
-#include "framework/Button.h"
-#include "framework/Form.h"
-#include "framework/Image.h"
-#include "framework/Label.h"
-#include "framework/Memo.h"
-#include "framework/PaintBox.h"
-#include "framework/Panel.h"
-#include "framework/Timer.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/Image.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Memo.h"
+#include "framework/ui/PaintBox.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/Timer.h"
 
 class TfrmAboutMan : public fw::Form {
 public:

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "framework/Exception.h"
-#include "framework/Registry.h"
-#include "framework/SystemPath.h"
+#include "framework/base/Exception.h"
+#include "framework/system/Registry.h"
+#include "framework/system/SystemPath.h"
 
 namespace placement {
 
@@ -36,7 +36,7 @@ void RestorePlacement(fw::Form& form, const char* key) {
             return;  // what was applied stays; the window is still centred
         }
     }
-    form.Position = fw::FormPosition::Designed;
+    form.SetPosition(fw::FormPosition::Designed);
 }
 
 void StorePlacement(fw::Form& form, const char* key) {

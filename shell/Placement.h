@@ -1,7 +1,7 @@
 #pragma once
 // Each window remembers its position and size in the registry: "Top",
 // "Left", "Width" and "Height" under its own key.
-#include "framework/Form.h"
+#include "framework/ui/Form.h"
 
 namespace placement {
 

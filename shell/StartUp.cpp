@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "framework/Application.h"
-#include "framework/Exception.h"
-#include "framework/InstanceLock.h"
+#include "framework/base/Exception.h"
+#include "framework/system/InstanceLock.h"
+#include "framework/ui/Application.h"
 
 namespace startup {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/Form.h"
-#include "framework/Widgetset.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/Widgetset.h"
 
 namespace startup {
 

@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "framework/Registry.h"
-#include "framework/UserInput.h"
 #include "framework/headless/RecordingCanvas.h"
+#include "framework/system/Registry.h"
+#include "framework/ui/UserInput.h"
 #include "resources/Resources.h"
 #include "shell/Aboutman.h"
 #include "shell/Placement.h"
-#include "tests/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace test_support;
 using fw::CanvasOperation;
@@ -64,7 +64,7 @@ protected:
         for (const auto& [op, x, top, colour] :
              {std::tuple{&shadow, 23, y + 3, fw::Gray}, std::tuple{&text, 20, y, fw::Black}}) {
             if (op->What != CanvasOperation::Kind::TextOut || op->X != x || op->Y != top ||
-                op->TextFont.FontColor != colour || op->Text != box.Memo1->Lines[i] ||
+                op->TextFont.FontColor != colour || op->Text != box.Memo1->Lines()[i] ||
                 op->Background != fw::BackgroundMode::Transparent || !op->ClearBrush)
                 return ::testing::AssertionFailure()
                        << "line " << i << " at offset " << offset << ": drawn at (" << op->X << ", " << op->Y
@@ -78,7 +78,7 @@ TEST_F(AboutTest, OpensModallyAsDescribedAndIsDestroyedAfter) {
     Open([&](TfrmAboutMan& box) {
         EXPECT_EQ(box.Owner(), &owner);
         EXPECT_EQ(box.Text(), "About...");
-        EXPECT_EQ(box.Border, fw::FormBorder::Dialog);
+        EXPECT_EQ(box.Border(), fw::FormBorder::Dialog);
         EXPECT_EQ(box.ClientSize(), (fw::Size{344, 302}));
         EXPECT_FALSE(box.imgBack->Visible());
         EXPECT_FALSE(box.Memo1->Visible());
@@ -93,7 +93,7 @@ TEST_F(AboutTest, OpensModallyAsDescribedAndIsDestroyedAfter) {
         EXPECT_TRUE(font.Italic);
         EXPECT_TRUE(Canvas(box).ClearBrush);
 
-        const std::vector<fw::String>& lines = box.Memo1->Lines;
+        const std::vector<fw::String>& lines = box.Memo1->Lines();
         ASSERT_EQ(lines.size(), 22u);
         EXPECT_EQ(lines[11], "         ヴォクタル");
         EXPECT_EQ(lines[13], "           改造プログラム");

@@ -4,19 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
-#include "framework/Exception.h"
-#include "framework/FileSystem.h"
-#include "framework/MemoryStream.h"
-#include "framework/SystemCalls.h"
-#include "framework/SystemPath.h"
-#include "tests/TestSupport.h"
+#include "framework/base/Exception.h"
+#include "framework/system/FileCopy.h"
+#include "framework/system/FileSystem.h"
+#include "framework/system/MemoryStream.h"
+#include "framework/system/Registry.h"
+#include "framework/system/SystemPath.h"
+#include "framework/system/posix/SystemCalls.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -28,18 +32,9 @@ protected:
 
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
 
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::set<std::string> Entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
-        return names;
-    }
+    static void Put(const std::string& path, const std::string& bytes) { test_support::WriteText(path, bytes); }
+    static std::string Get(const std::string& path) { return test_support::ReadText(path); }
+    std::set<std::string> Entries() const { return test_support::EntriesOf(dir_); }
     static void Save(const std::string& path, const std::string& bytes) {
         fw::WriteFileSafely(path, bytes.data(), bytes.size());
     }
@@ -50,12 +45,7 @@ protected:
 
 template <typename Failure>
 std::string MessageOf(auto action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.Message();
-    }
-    return "(no failure)";
+    return test_support::FailureMessage<Failure>(action);
 }
 
 // Another open holding an exclusive flock, as a second program would.
@@ -200,6 +190,53 @@ TEST_F(FileSystemTest, CopyAndRemove) {
     EXPECT_TRUE(fw::RemoveFile(At("destination")));
     EXPECT_FALSE(fw::RemoveFile(At("destination")));
     EXPECT_EQ(Entries(), std::set<std::string>{"source"});
+}
+
+}  // namespace
+
+namespace {
+
+// Whether steps occur in calls in this order (other calls may come between).
+bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& steps) {
+    auto at = calls.begin();
+    for (const std::string& step : steps) {
+        at = std::find(at, calls.end(), step);
+        if (at == calls.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Every whole-file write goes through one replace: the new file is written,
+// flushed and closed before it is renamed over the old one, and the
+// directory is flushed after the rename.
+TEST(ReplaceOrder, TheRosterAndTheSettingsFileAreFlushedBeforeAndAfterTheRename) {
+    test_support::TempDir dir;
+    test_support::EnvironmentOverride environment;
+    environment.Set("HOME", dir / "home");
+    environment.Set("XDG_CONFIG_HOME", dir / "config");
+    const std::vector<std::string> steps = {"mkostemp", "write", "fsync", "close", "rename", "open", "fsync", "close"};
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"roster", [&] { fw::WriteFileSafely(dir / "busyo.bin", "bytes", 5); }},
+        {"settings", [] {
+             fw::Registry registry;
+             ASSERT_TRUE(registry.OpenKey("SOFTWARE\\QOV\\VOKTA_E\\UNIT1", true));
+             fw::FaultSeam::Reset();
+             registry.WriteInteger("Top", 1);
+         }},
+    };
+    for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(what);
+        for (int round = 0; round < 2; ++round) {  // a new file, then a replacement
+            fw::FaultSeam::Reset();
+            write();
+            std::vector<std::string> calls = fw::FaultSeam::Calls();
+            calls.erase(calls.begin(), std::find(calls.begin(), calls.end(), "mkostemp"));
+            EXPECT_TRUE(InOrder(calls, steps)) << testing::PrintToString(calls);
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "rename"), 1);
+        }
+    }
+    fw::FaultSeam::Disengage();
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/TestSupport.h"
-#include "framework/InstanceLock.h"
+#include "framework/system/InstanceLock.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

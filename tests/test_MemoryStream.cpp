@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/Exception.h"
-#include "framework/MemoryStream.h"
+#include "framework/base/Exception.h"
+#include "framework/system/MemoryStream.h"
 
 namespace {
 

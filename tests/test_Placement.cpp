@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "framework/Registry.h"
-#include "framework/UserInput.h"
+#include "framework/description/WindowDescription.h"
+#include "framework/system/Registry.h"
+#include "framework/ui/UserInput.h"
 #include "shell/Aboutman.h"
 #include "shell/Placement.h"
-#include "tests/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace test_support;
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ namespace {
 class PlainWindow : public fw::Form {
 public:
     explicit PlainWindow(fw::Component* owner) : Form(owner) {
-        LoadDescription(
+        fw::BuildFromDescription(*this, 
             "form PlainWindow box=716,133,553,395 position=center OnCreate=FormCreate OnClose=FormClose",
             {{{"FormCreate", [this](fw::Component&) { placement::RestorePlacement(*this, placement::MainWindowKey); }}},
              {{"FormClose", [this](fw::Component&, fw::CloseAction&) {
@@ -84,7 +85,7 @@ protected:
     // it by its close box.
     Opened OpenAndClose(const std::function<void(fw::Form&)>& whileShown = {}) {
         std::unique_ptr<fw::Form> window = GetParam().Create(owner);
-        Opened opened{window->Bounds(), window->Position, {}};
+        Opened opened{window->Bounds(), window->Position(), {}};
         widgetset.WhileNextModal([&](fw::Form& form) {
             opened.Shown = form.Bounds();
             if (whileShown) whileShown(form);

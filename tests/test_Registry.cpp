@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/TestSupport.h"
-#include "framework/Exception.h"
-#include "framework/Registry.h"
-#include "framework/RegistryHive.h"
+#include "framework/base/Exception.h"
+#include "framework/system/Registry.h"
+#include "framework/system/posix/RegistryHive.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -24,31 +24,13 @@ const fw::String kUnit1 = "SOFTWARE\\QOV\\VOKTA_E\\UNIT1";
 const fw::String kUnit1Path = "HKEY_LOCAL_MACHINE\\SOFTWARE\\QOV\\VOKTA_E\\UNIT1";
 const fw::String kAboutPath = "HKEY_LOCAL_MACHINE\\SOFTWARE\\QOV\\VOKTA_E\\Aboutman";
 
-void WriteFile(const fs::path& path, const std::string& contents) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ostringstream contents;
-    contents << std::ifstream(path, std::ios::binary).rdbuf();
-    return contents.str();
-}
-
-unsigned Mode(const fs::path& path) {
-    struct stat status {};
-    stat(path.c_str(), &status);
-    return status.st_mode & 07777;
-}
+using test_support::ModeOf;
+using test_support::ReadText;
+using test_support::WriteText;
 
 // The message of the RegistryError that action throws.
 std::string RegistryErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const fw::RegistryError& error) {
-        return error.Message();
-    }
-    return "(no error)";
+    return test_support::FailureMessage<fw::RegistryError>(action);
 }
 
 // Every test gets a fresh home and configuration directory.
@@ -83,7 +65,7 @@ TEST_F(RegistryTest, HiveKeepsKeysValuesAndTheirKinds) {
     hive.SetDword(kAboutPath, "Top", 0);
     ASSERT_TRUE(hive.Save(HiveFile()));
 
-    EXPECT_EQ(ReadFile(HiveFile()),
+    EXPECT_EQ(ReadText(HiveFile()),
               "REGEDIT4\n\n"
               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QOV\\VOKTA_E\\UNIT1]\n"
               "\"Top\"=dword:000000a0\n"
@@ -143,13 +125,13 @@ TEST_F(RegistryTest, WrittenValuesAreReadBackInAnotherAccessor) {
     EXPECT_EQ(registry.ReadInteger("left"), -8);
     EXPECT_EQ(registry.ReadInteger("Width"), 640);
     EXPECT_EQ(registry.ReadInteger("Height"), 480);
-    EXPECT_EQ(Mode(HiveFile()), 0600u);
-    EXPECT_EQ(Mode(HiveFile().parent_path()), 0700u);
-    EXPECT_EQ(Mode(root_ / "config"), 0700u);
+    EXPECT_EQ(ModeOf(HiveFile()), 0600u);
+    EXPECT_EQ(ModeOf(HiveFile().parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(root_ / "config"), 0700u);
 }
 
 TEST_F(RegistryTest, WritingKeepsTheOtherKeysAndTheirKinds) {
-    WriteFile(HiveFile(),
+    WriteText(HiveFile(),
               "REGEDIT4\n\n"
               "[" + kAboutPath + "]\n"
               "\"Width\"=\"wide\"\n\n");
@@ -165,7 +147,7 @@ TEST_F(RegistryTest, WritingKeepsTheOtherKeysAndTheirKinds) {
 }
 
 TEST_F(RegistryTest, ReadIntegerFailsForAnythingButAStoredDword) {
-    WriteFile(HiveFile(),
+    WriteText(HiveFile(),
               "REGEDIT4\n\n"
               "[" + kUnit1Path + "]\n"
               "\"Top\"=dword:00000010\n"
@@ -196,7 +178,7 @@ TEST_F(RegistryTest, DamagedFilesReadAsMissingKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(HiveFile(), c.contents);
+        WriteText(HiveFile(), c.contents);
         fw::Registry registry;
         EXPECT_FALSE(registry.OpenKey(kUnit1, false));
         EXPECT_THROW(registry.ReadInteger("Top"), fw::RegistryError);
@@ -204,7 +186,7 @@ TEST_F(RegistryTest, DamagedFilesReadAsMissingKeys) {
 }
 
 TEST_F(RegistryTest, LinesThatCannotBeReadAreSkipped) {
-    WriteFile(HiveFile(),
+    WriteText(HiveFile(),
               "REGEDIT4\r\n\r\n"
               "\"Orphan\"=dword:00000001\r\n"
               "[" + kUnit1Path + "]\r\n"
@@ -237,7 +219,7 @@ TEST_F(RegistryTest, WriteThatCannotBeSavedNamesTheValue) {
     fw::Registry registry;
     EXPECT_EQ(RegistryErrorOf([&] { registry.WriteInteger("Top", 1); }), "'Top' の設定に失敗しました");
 
-    WriteFile(root_ / "plain-file", "");
+    WriteText(root_ / "plain-file", "");
     setenv("XDG_CONFIG_HOME", (root_ / "plain-file" / "config").c_str(), 1);
     ASSERT_TRUE(registry.OpenKey(kUnit1, true));
     EXPECT_EQ(RegistryErrorOf([&] { registry.WriteInteger("Top", 1); }), "'Top' の設定に失敗しました");

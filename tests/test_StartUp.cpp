@@ -9,11 +9,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "framework/Exception.h"
-#include "framework/InstanceLock.h"
+#include "framework/base/Exception.h"
+#include "framework/description/WindowDescription.h"
 #include "framework/headless/HeadlessWidgetset.h"
+#include "framework/system/InstanceLock.h"
 #include "shell/StartUp.h"
-#include "tests/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace test_support;
 
@@ -21,7 +22,7 @@ namespace {
 
 std::unique_ptr<fw::Form> SmallMainWindow() {
     auto window = std::make_unique<fw::Form>(nullptr);
-    window->LoadDescription("form Form1 box=10,10,200,100 text=\"main\"", {});
+    fw::BuildFromDescription(*window, "form Form1 box=10,10,200,100 text=\"main\"", {});
     return window;
 }
 

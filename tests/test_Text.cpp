@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "framework/Exception.h"
-#include "framework/Text.h"
+#include "framework/base/Exception.h"
+#include "framework/base/Text.h"
 
 namespace {
 

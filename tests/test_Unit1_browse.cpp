@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "components/qovfileio.h"
-#include "editor/RosterFormat.h"
 #include "editor/Unit1.h"
-#include "framework/UserInput.h"
-#include "tests/MainWindowTest.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/ui/UserInput.h"
+#include "tests/support/MainWindowTest.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;

@@ -5,8 +5,8 @@
 
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
-#include "framework/UserInput.h"
-#include "tests/MainWindowTest.h"
+#include "framework/ui/UserInput.h"
+#include "tests/support/MainWindowTest.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;

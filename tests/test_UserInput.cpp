@@ -2,11 +2,12 @@
 // failures shown by the default error display.
 #include <gtest/gtest.h>
 
-#include "framework/Button.h"
-#include "framework/Edit.h"
-#include "framework/Form.h"
-#include "framework/UserInput.h"
-#include "tests/TestSupport.h"
+#include "framework/description/WindowDescription.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/UserInput.h"
+#include "tests/support/TestSupport.h"
 
 using namespace test_support;
 
@@ -15,7 +16,7 @@ namespace {
 class UserInputTest : public HeadlessApp {
 protected:
     UserInputTest() : form(nullptr) {
-        form.LoadDescription(
+        fw::BuildFromDescription(form, 
             "form F box=0,0,200,100\n"
             "  edit A box=0,0,50,20 tab=0 OnExit=Exit\n"
             "  edit B box=0,30,50,20 tab=1 OnExit=Exit\n"

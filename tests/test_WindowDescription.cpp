@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/Unit1.h"
-#include "framework/Label.h"
-#include "framework/Memo.h"
-#include "framework/WindowDescription.h"
-#include "tests/TestSupport.h"
+#include "framework/description/WindowDescription.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Memo.h"
+#include "tests/support/TestSupport.h"
 
 using namespace test_support;
 
@@ -17,7 +17,7 @@ TEST_F(DescriptionTest, TheMainWindowIsBuiltAsDesigned) {
     TForm1 form(nullptr);
     EXPECT_EQ(form.Text(), "ヴォクタル");
     EXPECT_EQ(form.Bounds(), (fw::Rect{716, 133, 553, 395}));
-    EXPECT_EQ(form.Position, fw::FormPosition::ScreenCenter);
+    EXPECT_EQ(form.Position(), fw::FormPosition::ScreenCenter);
     EXPECT_EQ(form.GetFont(), (fw::Font{"ＭＳ Ｐゴシック", 12, false, false, fw::Black}));
 
     fw::Font groupFont{"ＭＳ Ｐゴシック", 15, true, false, fw::Black};
@@ -44,14 +44,14 @@ TEST_F(DescriptionTest, TheMainWindowIsBuiltAsDesigned) {
 
 TEST_F(DescriptionTest, MemoLinesAndNonVisualComponents) {
     fw::Form form(nullptr);
-    form.LoadDescription(
+    fw::BuildFromDescription(form, 
         "form F box=0,0,100,100\n"
         "  # a comment\n"
         "  memo M box=1,2,3,4 lines=3 line.1=\"  two words\" visible=false\n"
         "  timer T interval=100\n",
         {});
     auto& memo = form.Find<fw::Memo>("M");
-    EXPECT_EQ(memo.Lines, (std::vector<fw::String>{"", "  two words", ""}));
+    EXPECT_EQ(memo.Lines(), (std::vector<fw::String>{"", "  two words", ""}));
     EXPECT_FALSE(memo.Visible());
 }
 
@@ -80,7 +80,7 @@ TEST_F(DescriptionTest, FaultsNameTheirLine) {
     for (const Case& c : cases) {
         fw::Form form(nullptr);
         try {
-            form.LoadDescription(c.description, handlers);
+            fw::BuildFromDescription(form, c.description, handlers);
             ADD_FAILURE() << "accepted: " << c.description;
         } catch (const fw::DescriptionError& e) {
             EXPECT_STREQ(e.what(), c.message);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cli/RosterTool.h"
-#include "tests/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;

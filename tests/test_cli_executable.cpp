@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "tests/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;

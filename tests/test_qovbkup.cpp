@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "components/qovbkup.h"
-#include "framework/SystemCalls.h"
-#include "tests/TestSupport.h"
+#include "framework/system/posix/SystemCalls.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -63,18 +63,9 @@ protected:
     void TearDown() override { fw::FaultSeam::Disengage(); }
 
     std::string At(const std::string& name) const { return (dir_ / name).string(); }
-    void Put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(At(name), std::ios::binary) << bytes;
-    }
-    std::string Get(const std::string& name) const {
-        std::ifstream in(At(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::set<std::string> Entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
-        return names;
-    }
+    void Put(const std::string& name, const std::string& bytes) const { test_support::WriteText(At(name), bytes); }
+    std::string Get(const std::string& name) const { return test_support::ReadText(At(name)); }
+    std::set<std::string> Entries() const { return test_support::EntriesOf(dir_); }
 
     test_support::TempDir tempDir_;
     const fs::path& dir_ = tempDir_.Path();

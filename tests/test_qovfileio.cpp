@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "components/qovfileio.h"
-#include "framework/SystemCalls.h"
+#include "framework/system/posix/SystemCalls.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -37,16 +38,9 @@ protected:
         fs::remove_all(dir_);
     }
 
-    void Put(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
-    std::string Get() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::set<std::string> Entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
-        return names;
-    }
+    void Put(const std::string& bytes) const { test_support::WriteText(path_, bytes); }
+    std::string Get() const { return test_support::ReadText(path_); }
+    std::set<std::string> Entries() const { return test_support::EntriesOf(dir_); }
     // The image's bytes, read back through the component.
     std::string Image() {
         std::string bytes;

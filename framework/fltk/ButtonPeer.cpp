@@ -4,11 +4,11 @@
 
 #include <FL/Fl.H>
 
-#include "framework/Form.h"
-#include "framework/UserInput.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
 

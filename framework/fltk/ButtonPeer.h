@@ -1,9 +1,9 @@
 #pragma once
 // A push button: the focus door on press, fw::user::Click on release inside
 // (FLTK's button callback); Space or Enter clicks the focused button.
-#include "framework/Button.h"
 #include "framework/fltk/ClassicButton.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Button.h"
 
 namespace fw::fltk {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ComboBox.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/ComboBox.h"
 
 namespace fw::fltk {
 
@@ -65,7 +65,7 @@ public:
     ComboBox& List() const { return list_; }
     const std::vector<std::string>& Items() const { return utf8_; }
     bool PopupOpen() const;
-    int ItemHeight() const { return list_.ItemHeight > 0 ? list_.ItemHeight : 15; }
+    int ItemHeight() const { return list_.ItemHeight() > 0 ? list_.ItemHeight() : 15; }
 
     int Handle(int event);
     void Draw();

@@ -6,10 +6,10 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
-#include "framework/Form.h"
-#include "framework/UserInput.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Modal.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "framework/Control.h"
-#include "framework/Geometry.h"
+#include "framework/base/Geometry.h"
+#include "framework/ui/Control.h"
 
 namespace fw::fltk {
 

@@ -4,8 +4,8 @@
 // key through fw::user::UndoKey, never FLTK's own undo.
 #include <FL/Fl_Input.H>
 
-#include "framework/Edit.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Edit.h"
 
 namespace fw::fltk {
 

@@ -8,11 +8,6 @@
 
 #include <stdexcept>
 
-#include "framework/Application.h"
-#include "framework/Form.h"
-#include "framework/OpenDialog.h"
-#include "framework/PaintBox.h"
-#include "framework/Timer.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
@@ -21,6 +16,11 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/OpenDialog.h"
+#include "framework/ui/PaintBox.h"
+#include "framework/ui/Timer.h"
 
 
 namespace fw {

@@ -24,8 +24,8 @@
 #include <set>
 #include <vector>
 
-#include "framework/Picture.h"
-#include "framework/Widgetset.h"
+#include "framework/base/Picture.h"
+#include "framework/ui/Widgetset.h"
 
 class Fl_RGB_Image;
 

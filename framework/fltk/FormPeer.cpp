@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "framework/UserInput.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
+#include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
 
@@ -152,7 +152,7 @@ void FormPeer::SyncGeometry() {
     syncingGeometry_ = true;
     if (window_->x() != x || window_->y() != y || window_->w() != w || window_->h() != h)
         window_->resize(x, y, w, h);
-    if (form_.Border == FormBorder::Dialog) window_->size_range(w, h, w, h);
+    if (form_.Border() == FormBorder::Dialog) window_->size_range(w, h, w, h);
     else window_->size_range(std::min(w, 120), std::min(h, 60));
     syncingGeometry_ = false;
 }

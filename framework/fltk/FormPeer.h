@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "framework/Form.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Form.h"
 
 namespace fw::fltk {
 

@@ -6,7 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 namespace fw::fltk {
 

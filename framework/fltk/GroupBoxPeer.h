@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/GroupBox.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/GroupBox.h"
 
 namespace fw::fltk {
 

@@ -13,7 +13,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/MessageBoxWindow.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 #include <FL/Fl_Help_Dialog.H>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/base/Text.h"
 
 namespace fw::fltk {
 

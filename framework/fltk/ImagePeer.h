@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "framework/Image.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Image.h"
 
 namespace fw::fltk {
 

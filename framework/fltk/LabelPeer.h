@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/Label.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Label.h"
 
 namespace fw::fltk {
 

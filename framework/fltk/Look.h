@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/Font.h"
+#include "framework/base/Font.h"
 
 namespace fw::fltk {
 

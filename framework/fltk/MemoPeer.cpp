@@ -5,7 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 namespace fw::fltk {
 
@@ -36,7 +36,7 @@ MemoPeer::MemoPeer(Memo& memo, FormPeer& form) : ControlPeerBase(memo, form), me
 
 void MemoPeer::SyncKind() {
     widget_->Lines.clear();
-    for (const String& line : memo_.Lines) widget_->Lines.push_back(Cp932ToUtf8(line));
+    for (const String& line : memo_.Lines()) widget_->Lines.push_back(Cp932ToUtf8(line));
     widget_->Face = FontFace(memo_.GetFont());
     widget_->Size = FontSize(memo_.GetFont());
     widget_->labelcolor(ToFlColor(memo_.GetFont().FontColor));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Memo.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Memo.h"
 
 namespace fw::fltk {
 

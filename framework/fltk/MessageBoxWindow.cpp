@@ -15,7 +15,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 namespace fw::fltk {
 

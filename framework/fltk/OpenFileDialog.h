@@ -4,7 +4,7 @@
 // filter "description|pattern" matched without regard to case.
 #include <string>
 
-#include "framework/OpenDialog.h"
+#include "framework/ui/OpenDialog.h"
 
 namespace fw::fltk {
 

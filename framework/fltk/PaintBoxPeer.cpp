@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/fltk/Look.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
 
 
 namespace fw::fltk {

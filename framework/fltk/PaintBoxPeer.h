@@ -4,9 +4,9 @@
 // a frame composed of many operations appears at once, without flicker.
 #include <FL/Fl_Widget.H>
 
-#include "framework/Canvas.h"
-#include "framework/PaintBox.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/PaintBox.h"
 
 namespace fw::fltk {
 

@@ -48,8 +48,8 @@ PanelPeer::PanelPeer(Panel& panel, FormPeer& form) : ControlPeerBase(panel, form
 }
 
 void PanelPeer::SyncKind() {
-    widget_->Outer = panel_.BevelOuter;
-    widget_->Inner = panel_.BevelInner;
+    widget_->Outer = panel_.BevelOuter();
+    widget_->Inner = panel_.BevelInner();
 }
 
 }  // namespace fw::fltk

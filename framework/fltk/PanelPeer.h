@@ -2,8 +2,8 @@
 // A panel: a container framed by its outer and inner bevels.
 #include <FL/Fl_Group.H>
 
-#include "framework/Panel.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/Panel.h"
 
 namespace fw::fltk {
 

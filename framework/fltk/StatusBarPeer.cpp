@@ -4,10 +4,10 @@
 
 #include <FL/fl_draw.H>
 
-#include "framework/Form.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
-#include "framework/Encoding.h"
+#include "framework/system/Encoding.h"
+#include "framework/ui/Form.h"
 
 namespace fw::fltk {
 
@@ -77,7 +77,7 @@ void StatusBarPeer::SyncKind() {
     widget_->Face = FontFace(bar_.GetFont());
     widget_->Size = FontSize(bar_.GetFont());
     widget_->labelcolor(ToFlColor(bar_.GetFont().FontColor));
-    widget_->Grip = Form() && Form()->Model().Border == FormBorder::Sizeable && bar_.Parent() == &Form()->Model();
+    widget_->Grip = Form() && Form()->Model().Border() == FormBorder::Sizeable && bar_.Parent() == &Form()->Model();
 }
 
 }  // namespace fw::fltk

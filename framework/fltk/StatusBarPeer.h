@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/StatusBar.h"
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/StatusBar.h"
 
 namespace fw::fltk {
 

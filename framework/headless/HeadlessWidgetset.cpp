@@ -1,9 +1,9 @@
 #include "framework/headless/HeadlessWidgetset.h"
 
-#include "framework/Form.h"
-#include "framework/OpenDialog.h"
-#include "framework/Timer.h"
 #include "framework/headless/RecordingCanvas.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/OpenDialog.h"
+#include "framework/ui/Timer.h"
 
 namespace fw {
 

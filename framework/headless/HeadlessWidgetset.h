@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/Widgetset.h"
+#include "framework/ui/Widgetset.h"
 
 namespace fw {
 

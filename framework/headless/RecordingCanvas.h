@@ -2,7 +2,7 @@
 // A canvas that draws nothing and remembers every operation.
 #include <vector>
 
-#include "framework/Canvas.h"
+#include "framework/ui/Canvas.h"
 
 namespace fw {
 

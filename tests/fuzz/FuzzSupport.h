@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/Application.h"
 #include "framework/headless/HeadlessWidgetset.h"
+#include "framework/ui/Application.h"
 
 namespace fuzz_support {
 

@@ -1,6 +1,6 @@
 // The settings hive file reader: any bytes read as some hive, and the text
 // written for that hive reads back as the same hive.
-#include "framework/RegistryHive.h"
+#include "framework/system/posix/RegistryHive.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

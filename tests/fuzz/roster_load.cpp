@@ -4,9 +4,9 @@
 // message and lists nothing. Picking a warlord shows its attribute bytes.
 #include <fstream>
 
-#include "editor/RosterFormat.h"
 #include "editor/Unit1.h"
-#include "framework/UserInput.h"
+#include "editor/roster/RosterFormat.h"
+#include "framework/ui/UserInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

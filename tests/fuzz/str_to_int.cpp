@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "framework/Exception.h"
-#include "framework/Text.h"
+#include "framework/base/Exception.h"
+#include "framework/base/Text.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "framework/UserInput.h"
+#include "framework/ui/UserInput.h"
 #include "tools/sample_roster.h"
 
 namespace bench {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "editor/Unit1.h"
-#include "framework/Application.h"
 #include "framework/headless/HeadlessWidgetset.h"
+#include "framework/ui/Application.h"
 
 namespace bench {
 

@@ -15,9 +15,9 @@
 
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
-#include "editor/RosterFormat.h"
-#include "framework/UserInput.h"
+#include "editor/roster/RosterFormat.h"
 #include "framework/headless/RecordingCanvas.h"
+#include "framework/ui/UserInput.h"
 #include "shell/Aboutman.h"
 #include "tools/bench/HeadlessEditor.h"
 

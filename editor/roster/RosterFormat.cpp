@@ -1,0 +1,21 @@
+#include "editor/roster/RosterFormat.h"
+
+#include "components/qovfileio.h"
+
+namespace roster {
+
+fw::String RangeMessage(int maximum) {
+    return "値が無効です。有効値は（0～" + fw::IntToStr(maximum) + "）です。";
+}
+
+fw::String RecordName(TQovFileDump& image, int index) {
+    image.Offset = index * RecordSize;
+    fw::String name;
+    for (int position = 0; position < NameLength; ++position) {
+        char c = image.ReadChar(position);
+        if (c != 0) name += c;  // a 0 byte adds nothing and does not end the name
+    }
+    return name;
+}
+
+}  // namespace roster

@@ -1,0 +1,13 @@
+#pragma once
+// Whole-file copies through the memory stream and the file layer's replace.
+#include "framework/base/Text.h"
+
+namespace fw {
+
+// Copies source over destination: the source is read whole (shared lock),
+// then written with WriteFileSafely, so a failed copy leaves the old
+// destination whole. Throws what InputFile, OutOfMemoryError or
+// WriteFileSafely throw.
+void CopyFileSafely(const String& source, const String& destination);
+
+}  // namespace fw

@@ -1,0 +1,38 @@
+#pragma once
+// A marker that only one process of the user's session can hold at a time,
+// standing in for a named mutex: an exclusive flock on a file named after it
+// in the user's private runtime directory, $XDG_RUNTIME_DIR, or else
+// $TMPDIR/vokta-<uid> (TMPDIR defaulting to /tmp), created with mode 0700.
+// Taking it is one step; the kernel drops it when the process ends, and the
+// file is left in place so that a new starter never races with a deletion.
+#include <optional>
+
+#include "framework/base/Text.h"
+
+namespace fw {
+
+class InstanceLock {
+public:
+    // The marker called name, held until the returned object is destroyed;
+    // nothing when another holder has it. When the runtime directory cannot
+    // be used safely (the fallback is not a directory of the user's own with
+    // mode 0700, or a symlink), nobody can be checked for: the result then
+    // guards nothing (IsHeld() is false) and the caller runs unguarded.
+    static std::optional<InstanceLock> Acquire(const String& name);
+
+    InstanceLock(InstanceLock&& other) noexcept;
+    InstanceLock& operator=(InstanceLock&& other) noexcept;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    bool IsHeld() const { return fd_ >= 0; }
+
+private:
+    explicit InstanceLock(int fd) : fd_(fd) {}
+    void Release();
+
+    int fd_;
+};
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+// The registry accessor a window creates, uses and frees within one handler.
+// Keys live under HKEY_LOCAL_MACHINE, the only root the program uses. Where
+// they are kept is the platform's own: on Linux the user's hive file (see
+// posix/RegistryHive.h), found from the environment when a key is opened.
+//
+// Each WriteInteger stores its value at once, so values are kept in the
+// order they are written and a failure is reported for the value that failed.
+#include <memory>
+
+#include "framework/base/Text.h"
+
+namespace fw {
+
+class Registry {
+public:
+    Registry();
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // Opens key (a path below the root such as "SOFTWARE\QOV\VOKTA_E\UNIT1"),
+    // closing any key open before. A missing key is created only when
+    // canCreate; it reaches the file with its first value. False when no key
+    // is open afterwards.
+    bool OpenKey(const String& key, bool canCreate);
+    void CloseKey();
+
+    // The dword value name of the open key. Throws RegistryError
+    // "'%s' の値を読めません" when no key is open, the value is missing or it
+    // is not a dword.
+    int ReadInteger(const String& name) const;
+    // Stores value as a dword and saves the hive. Throws RegistryError
+    // "'%s' の設定に失敗しました" when no key is open or the hive cannot be
+    // saved.
+    void WriteInteger(const String& name, int value);
+
+private:
+    struct Store;  // the platform's own
+    std::unique_ptr<Store> store_;
+};
+
+}  // namespace fw

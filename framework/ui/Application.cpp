@@ -1,0 +1,72 @@
+#include "framework/ui/Application.h"
+
+#include <cassert>
+#include <cctype>
+
+#include "framework/ui/Form.h"
+
+namespace fw {
+
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+String TitleFromProgramPath(const String& path) {
+    String name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = name[i];
+        name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+    }
+    return name;
+}
+
+Application::Application(Widgetset& widgetset, const String& programPath)
+    : widgetset_(widgetset), title_(TitleFromProgramPath(programPath)) {
+    assert(!current);
+    current = this;
+}
+
+Application::~Application() { current = nullptr; }
+
+Application& App() {
+    assert(current);
+    return *current;
+}
+
+void Application::HelpContext(int context) { widgetset_.ShowHelp(HelpFile, context); }
+
+void Application::ShowMessage(const String& text) {
+    MessageBox(text, title_, MessageIcon::None, MessageButtons::Ok);
+}
+
+MessageAnswer Application::MessageBox(const String& text, const String& caption,
+                                      MessageIcon icon, MessageButtons buttons) {
+    ModalShown();
+    return widgetset_.MessageBox(text, caption, icon, buttons);
+}
+
+void Application::ShowException(const Exception& failure) {
+    MessageBox(failure.Message() + ".", title_, MessageIcon::Error, MessageButtons::Ok);
+}
+
+bool Application::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const Exception& failure) {
+        ShowException(failure);
+        return false;
+    }
+}
+
+void Application::Run(Form& mainForm) {
+    mainForm_ = &mainForm;
+    Dispatch([&] { mainForm.Show(); });
+    widgetset_.Run(mainForm);
+    mainForm_ = nullptr;
+}
+
+}  // namespace fw

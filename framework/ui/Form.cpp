@@ -1,0 +1,112 @@
+#include "framework/ui/Form.h"
+
+#include <algorithm>
+
+#include "framework/ui/Application.h"
+#include "framework/ui/Edit.h"
+
+namespace fw {
+
+Form::Form(Component* owner) : Control(owner) {}
+
+Form::~Form() {
+    DestroyComponents();
+    App().GetWidgetset().FormDestroyed(*this);
+}
+
+Size Form::ClientSize() {
+    Size frame = App().GetWidgetset().FrameSize(*this);
+    return {Width() - frame.Width, Height() - frame.Height};
+}
+
+void Form::SetClientSize(Size size) {
+    Size frame = App().GetWidgetset().FrameSize(*this);
+    SetBounds({Left(), Top(), size.Width + frame.Width, size.Height + frame.Height});
+}
+
+void Form::Show() {
+    if (!shownBefore_ && position_ == FormPosition::ScreenCenter) CentreOnScreen();
+    shownBefore_ = true;
+    showing_ = true;
+    if (!activeControl_ || !activeControl_->Reachable())
+        activeControl_ = NextInTabOrder(nullptr, true);
+    App().GetWidgetset().ShowForm(*this);
+}
+
+void Form::Hide() {
+    if (!showing_) return;
+    showing_ = false;
+    App().GetWidgetset().HideForm(*this);
+}
+
+void Form::Close() {
+    CloseAction action = CloseAction::Hide;
+    if (OnClose) OnClose(*this, action);
+    if (action == CloseAction::None) return;
+    Hide();
+}
+
+void Form::ShowModal() {
+    App().ModalShown();
+    Show();
+    App().GetWidgetset().RunModal(*this);
+    Hide();
+}
+
+bool Form::MoveFocus(Control& to) {
+    if (&to == activeControl_) return true;
+    if (Control* leaving = activeControl_) {
+        if (auto* edit = dynamic_cast<Edit*>(leaving)) edit->EndUserChange();
+        if (leaving->OnExit && !App().Dispatch([&] { leaving->OnExit(*leaving); })) {
+            Changed();  // the widgetset puts the focus back
+            return false;
+        }
+    }
+    activeControl_ = &to;
+    Changed();
+    return true;
+}
+
+void Form::SetBorder(FormBorder border) {
+    if (border_ == border) return;
+    border_ = border;
+    Changed();
+}
+
+std::vector<Control*> Form::TabOrderControls() const {
+    std::vector<Control*> order;
+    for (Component* c : Components())
+        if (auto* control = dynamic_cast<Control*>(c); control && control->Focusable())
+            order.push_back(control);
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabOrder() < b->TabOrder(); });
+    return order;
+}
+
+Control* Form::NextInTabOrder(const Control* from, bool forward) const {
+    std::vector<Control*> order = TabOrderControls();
+    if (!forward) std::reverse(order.begin(), order.end());
+    auto start = std::find(order.begin(), order.end(), from);
+    std::size_t first = start == order.end() ? 0 : (start - order.begin()) + 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Control* candidate = order[(first + i) % order.size()];
+        if (candidate->Reachable()) return candidate;
+    }
+    return nullptr;
+}
+
+void Form::Created() {
+    if (OnCreate) OnCreate(*this);
+}
+
+void Form::ControlDestroyed(Control& control) {
+    if (activeControl_ == &control) activeControl_ = nullptr;
+}
+
+void Form::CentreOnScreen() {
+    Size screen = App().GetWidgetset().ScreenSize();
+    SetLeft(std::max(0, (screen.Width - Width()) / 2));
+    SetTop(std::max(0, (screen.Height - Height()) / 2));
+}
+
+}  // namespace fw

@@ -1,0 +1,95 @@
+#pragma once
+// A top-level window: its controls, its focus, and its life from creation
+// to close.
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "framework/ui/Control.h"
+
+namespace fw {
+
+enum class FormPosition { Designed, ScreenCenter };
+enum class FormBorder { Sizeable, Dialog };
+enum class CloseAction { None, Hide };
+
+using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
+
+// The handlers a window description may bind events to, by name.
+struct EventHandlers {
+    std::map<String, NotifyEvent> Notify;
+    std::map<String, CloseEvent> Close;
+};
+
+class Form : public Control {
+public:
+    explicit Form(Component* owner);
+    ~Form() override;
+
+    FormPosition Position() const { return position_; }
+    void SetPosition(FormPosition position) { position_ = position; }
+    FormBorder Border() const { return border_; }
+    void SetBorder(FormBorder border);
+
+    // The inner area; Width and Height are the outer size with the frame.
+    Size ClientSize();
+    void SetClientSize(Size size);
+
+    NotifyEvent OnCreate;
+    CloseEvent OnClose;
+
+    bool Showing() const { return showing_; }
+    // Shows the window; centred the first time when Position asks for it.
+    void Show();
+    void Hide();
+    // Runs OnClose; unless it refuses, hides the window and, for the main
+    // form, ends the program.
+    void Close();
+    // Shows the window and returns once it has closed.
+    void ShowModal();
+
+    Control* ActiveControl() const { return activeControl_; }
+    // The focus door: runs the leaving control's OnExit first and moves the
+    // focus only if that raised nothing. Use fw::user for user actions.
+    bool MoveFocus(Control& to);
+    // The next control in keyboard order that can take the focus, wrapping
+    // round; nullptr when there is none.
+    Control* NextInTabOrder(const Control* from, bool forward) const;
+
+    // The owned control named name, of kind T; throws if there is none.
+    template <typename T>
+    T& Find(const String& name) {
+        if (auto* found = dynamic_cast<T*>(FindComponent(name))) return *found;
+        throw std::logic_error("window " + Name + " has no control " + name + " of that kind");
+    }
+
+    // Raises OnCreate; the derived window calls it last in its constructor.
+    void Created();
+
+    void ControlDestroyed(Control& control);
+
+protected:
+    // A handler method of the derived window, for its EventHandlers.
+    template <typename Window>
+    NotifyEvent Bind(void (Window::*handler)(Component&)) {
+        return [this, handler](Component& sender) { (static_cast<Window*>(this)->*handler)(sender); };
+    }
+    template <typename Window>
+    CloseEvent Bind(void (Window::*handler)(Component&, CloseAction&)) {
+        return [this, handler](Component& sender, CloseAction& action) {
+            (static_cast<Window*>(this)->*handler)(sender, action);
+        };
+    }
+
+private:
+    void CentreOnScreen();
+    std::vector<Control*> TabOrderControls() const;
+
+    FormPosition position_ = FormPosition::Designed;
+    FormBorder border_ = FormBorder::Sizeable;
+    bool showing_ = false;
+    bool shownBefore_ = false;
+    Control* activeControl_ = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/base/Component.h"
+
+namespace fw {
+
+// The file-open dialog. The filter is "description|pattern"; the pattern is
+// matched against file names without regard to case.
+class OpenDialog : public Component {
+public:
+    explicit OpenDialog(Component* owner) : Component(owner) {}
+
+    String FileName;
+    String Filter;
+
+    // Shows the dialog; true when the user confirmed a name, now in FileName.
+    bool Execute();
+};
+
+}  // namespace fw

@@ -1,0 +1,49 @@
+#pragma once
+// The one narrow interface a backend implements: real windows (FLTK) or
+// the headless set the tests use. Chosen once at start.
+#include <memory>
+
+#include "framework/base/Geometry.h"
+#include "framework/base/Text.h"
+
+namespace fw {
+
+class Canvas;
+class Form;
+class OpenDialog;
+class PaintBox;
+class Timer;
+
+enum class MessageIcon { None, Information, Question, Error };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class Widgetset {
+public:
+    virtual ~Widgetset() = default;
+
+    // Makes the form's window (on first use) and shows it.
+    virtual void ShowForm(Form& form) = 0;
+    virtual void HideForm(Form& form) = 0;
+    // The form is being destroyed: drop its window.
+    virtual void FormDestroyed(Form& form) = 0;
+    // Runs events until the form is no longer shown.
+    virtual void RunModal(Form& form) = 0;
+    // Runs events until the main form closes.
+    virtual void Run(Form& mainForm) = 0;
+
+    virtual MessageAnswer MessageBox(const String& text, const String& caption,
+                                     MessageIcon icon, MessageButtons buttons) = 0;
+    virtual bool ExecuteOpenDialog(OpenDialog& dialog) = 0;
+    // Shows topic context of helpFile, the application's help file.
+    virtual void ShowHelp(const String& helpFile, int context) = 0;
+
+    virtual void TimerChanged(Timer& timer, bool running) = 0;
+    virtual std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) = 0;
+
+    virtual Size ScreenSize() = 0;
+    // What the window frame adds to a form's client area.
+    virtual Size FrameSize(Form& form) = 0;
+};
+
+}  // namespace fw
