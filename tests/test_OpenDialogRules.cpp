@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "framework/system/Folder.h"
+#include "framework/ui/OpenDialog.h"
+#include "framework/ui/OpenDialogRules.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using fw::FolderEntry;
+using namespace fw::open_dialog;
+
+TEST(OpenDialogRules, TakesTheTypedNameAsItStandsInTheFolderShown) {
+    struct Case {
+        const char* folder;
+        const char* typed;
+        const char* path;
+    };
+    const Case table[] = {
+        {"/home/u", "busyo.bin", "/home/u/busyo.bin"},
+        {"/home/u", "save/busyo.bin", "/home/u/save/busyo.bin"},
+        {"/home/u", "../x/busyo.bin", "/home/u/../x/busyo.bin"},
+        {"/home/u", "/other/busyo.bin", "/other/busyo.bin"},
+        {"/home/u", " busyo.bin ", "/home/u/ busyo.bin "},  // blanks are part of the name
+        {"/home/u", "new.bin", "/home/u/new.bin"},
+        {"/", "busyo.bin", "/busyo.bin"},
+        {"/home/u/", "busyo.bin", "/home/u/busyo.bin"},
+        {"/home/u", "", ""},
+        {"/データ", "武将.bin", "/データ/武将.bin"},
+    };
+    for (const Case& c : table) EXPECT_EQ(JoinPath(c.folder, c.typed), c.path) << c.folder << " + " << c.typed;
+}
+
+TEST(OpenDialogRules, WalksFolders) {
+    EXPECT_EQ(FolderOf("/a/b/busyo.bin"), "/a/b");
+    EXPECT_EQ(FolderOf("/busyo.bin"), "/");
+    EXPECT_EQ(FolderOf("busyo.bin"), "");
+    EXPECT_EQ(FolderOf("/能見/十蔵"), "/能見");  // 0x5C trail bytes are no separators
+    EXPECT_EQ(EnterFolder("/a/b", ".."), "/a");
+    EXPECT_EQ(EnterFolder("/a", ".."), "/");
+    EXPECT_EQ(EnterFolder("/", ".."), "/");
+    EXPECT_EQ(EnterFolder("/a", "save"), "/a/save");
+    EXPECT_EQ(EnterFolder("/", "save"), "/save");
+}
+
+TEST(OpenDialogRules, SplitsTheFilter) {
+    EXPECT_EQ(FilterDescription("セーブデータ（BUSYO.BIN）|busyo.bin"), "セーブデータ（BUSYO.BIN）");
+    EXPECT_EQ(FilterPattern("セーブデータ（BUSYO.BIN）|busyo.bin"), "busyo.bin");
+    EXPECT_EQ(FilterPattern("a|*.bin|b|*.txt"), "*.bin");
+    EXPECT_EQ(FilterPattern(""), "");
+}
+
+TEST(OpenDialogRules, MatchesNamesWithoutRegardToAsciiCase) {
+    struct Case {
+        const char* name;
+        const char* patterns;
+        bool matches;
+    };
+    const Case table[] = {
+        {"busyo.bin", "busyo.bin", true},
+        {"BUSYO.BIN", "busyo.bin", true},
+        {"Busyo.Bin", "busyo.bin", true},
+        {"busyo.bin.bak", "busyo.bin", false},
+        {"xbusyo.bin", "busyo.bin", false},
+        {"busyo.bak", "busyo.bin", false},
+        {"busyo.bin", "", false},
+        {"save.bin", "*.bin", true},
+        {".bin", "*.bin", true},
+        {"save.bin", "*.txt;*.BIN", true},
+        {"save.bi", "*.bin", false},
+        {"a.bin", "?.bin", true},
+        {"武.bin", "?.bin", true},  // one double-byte character is one "?"
+        {"ab.bin", "?.bin", false},
+        {"武将.bin", "武将.bin", true},
+        // Two characters whose trail bytes are "a" and "A": different.
+        {"\x8B\x61.bin", "\x8B\x41.bin", false},
+        {"*", "*", true},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(MatchesPattern(c.name, c.patterns), c.matches) << c.name << " ~ " << c.patterns;
+}
+
+TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
+    std::vector<FolderEntry> entries = {
+        {"notes.txt", false}, {"busyo.bin", false}, {"zz", true}, {"BUSYO.BIN", false},
+        {".hidden", true},    {"save", true},       {".busyo.bin", false}, {"busyo.BAK", false},
+    };
+    std::vector<FolderEntry> expected = {
+        {"..", true}, {"save", true}, {"zz", true}, {"BUSYO.BIN", false}, {"busyo.bin", false},
+    };
+    EXPECT_EQ(Listing("/home/u", entries, "busyo.bin"), expected);
+    expected.erase(expected.begin());
+    EXPECT_EQ(Listing("/", entries, "busyo.bin"), expected) << "no way up from the root";
+}
+
+using OpenDialogFolders = test_support::HeadlessApp;
+
+TEST_F(OpenDialogFolders, ReadsAFolderWithTheKindOfEachEntry) {
+    std::filesystem::create_directory(dir.Path() / "save");
+    std::ofstream(dir / "busyo.bin") << "x";
+    std::ofstream(dir / "\xF0\x9F\x98\x80.bin") << "x";  // an emoji CP932 cannot hold
+    std::filesystem::create_directory_symlink(dir.Path() / "save", dir.Path() / "link");
+    std::vector<FolderEntry> entries = fw::ReadFolder(dir.Path().string());
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.Name < b.Name; });
+    std::vector<FolderEntry> expected = {{"busyo.bin", false}, {"link", true}, {"save", true}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(fw::ReadFolder(dir / "missing").empty());
+}
+
+TEST_F(OpenDialogFolders, OpensInTheFolderOfTheLastConfirmedName) {
+    std::filesystem::create_directory(dir.Path() / "save");
+    fw::OpenDialog dialog(nullptr);
+    EXPECT_EQ(StartFolder(dialog.InitialDir), fw::WorkingFolder()) << "the first time";
+
+    widgetset.AnswerNextOpenDialog(dir / "save/busyo.bin");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.InitialDir, dir / "save");
+    EXPECT_EQ(StartFolder(dialog.InitialDir), dir / "save");
+
+    widgetset.AnswerNextOpenDialog(std::nullopt);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.InitialDir, dir / "save") << "a cancel keeps it";
+
+    widgetset.AnswerNextOpenDialog(dir / "gone/busyo.bin");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(StartFolder(dialog.InitialDir), fw::WorkingFolder()) << "a folder that is not there";
+}
+
+}  // namespace
