@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "framework/fltk/FltkOptions.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
@@ -47,6 +48,7 @@ FormPeer& EnsurePeer(Form& form) {
 }  // namespace
 
 FltkWidgetset::FltkWidgetset() {
+    fltk::ReadOptionsQuietly();
     fl_open_display();
     if (!fl_display) throw std::runtime_error("no X display");
     fltk::SetUpLook();

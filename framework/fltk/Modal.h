@@ -1,5 +1,7 @@
 #pragma once
 // Book-keeping of modal loops (message boxes, dialogs, modal forms).
+class Fl_Window;
+
 namespace fw::fltk {
 
 class FormPeer;
@@ -22,6 +24,10 @@ public:
 private:
     FormPeer* previous_;
 };
+
+// Places a window about to be shown centred on the form that has the
+// keyboard, else on the screen, and wholly on the screen.
+void CentreOnOwner(Fl_Window& window);
 
 }  // namespace modal
 }  // namespace fw::fltk

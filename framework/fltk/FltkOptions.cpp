@@ -1,0 +1,22 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/FltkOptions.h"
+
+#include <FL/Fl.H>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace fw::fltk {
+
+void ReadOptionsQuietly() {
+    const char* home = std::getenv("HOME");
+    std::optional<std::string> saved = home ? std::optional<std::string>(home) : std::nullopt;
+    setenv("HOME", "/dev/null", 1);  // "/dev/null/.fltk" cannot be made
+    Fl::option(Fl::OPTION_VISIBLE_FOCUS);
+    if (saved) setenv("HOME", saved->c_str(), 1);
+    else unsetenv("HOME");
+}
+
+}  // namespace fw::fltk
