@@ -3,6 +3,7 @@
 #include "framework/fltk/ComboBoxPeer.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/ListSearch.h"
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
@@ -49,6 +51,10 @@ void ComboBoxWidget::draw() {
 }
 
 ComboBoxPeer::~ComboBoxPeer() {
+    if (find_) {
+        find_->hide();
+        Fl::delete_widget(find_);
+    }
     if (popup_) {
         if (Fl::grab() == popup_) Fl::grab(nullptr);
         popup_->hide();
@@ -131,16 +137,19 @@ int ComboBoxPeer::Handle(int event) {
         int key = Fl::event_key();
         int state = Fl::event_state();
         if (TabKey()) return 1;
+        if (FindKey(key, state)) return 1;
         if (key == FL_F + 4 || ((state & FL_ALT) && (key == FL_Down || key == FL_Up))) {
             OpenPopup();
             return 1;
         }
         if (state & (FL_CTRL | FL_ALT | FL_META)) return 0;
         std::optional<ListKey> step = StepKey(key, true);
-        if (!step) return 0;
+        if (!step) return TypeAhead() ? 1 : 0;
         PickStep(*step);
         return 1;
     }
+    case FL_SHORTCUT:
+        return FindKey(Fl::event_key(), Fl::event_state()) ? 1 : 0;
     default:
         return 0;
     }
@@ -151,6 +160,48 @@ void ComboBoxPeer::PickStep(ListKey key) {
     int current = model_.ItemIndex();
     int to = ListKeyTarget(key, current, static_cast<int>(model_.Items().size()), PopupRows - 1);
     if (to >= 0 && to != current) fw::user::Pick(model_, to);
+}
+
+// A printable key picks the next item starting with its character.
+bool ComboBoxPeer::TypeAhead() {
+    const char* typed = Fl::event_text();
+    if (!typed || static_cast<unsigned char>(typed[0]) < 0x20 || typed[0] == 0x7F) return false;
+    String character = FirstCharacter(Utf8ToCp932(typed));
+    int to = NextStartingWith(model_.Items(), model_.ItemIndex(), character);
+    if (to >= 0 && to != model_.ItemIndex()) fw::user::Pick(model_, to);
+    return true;
+}
+
+bool ComboBoxPeer::FindKey(int key, int state) {
+    if (key == 'f' && (state & (FL_CTRL | FL_ALT | FL_META)) == FL_CTRL) {
+        OpenFind();
+        return true;
+    }
+    if (key == FL_F + 3 && !(state & (FL_CTRL | FL_ALT | FL_META))) {
+        if (find_ && !find_->LastText().empty()) FindNext(find_->LastText());
+        else OpenFind();
+        return true;
+    }
+    return false;
+}
+
+// The find box opens below the list's box, over the empty space there.
+void ComboBoxPeer::OpenFind() {
+    Fl_Window* window = widget_->window();
+    if (!window || !widget_->active_r()) return;
+    if (PopupOpen()) popup_->Close(false);
+    if (!find_) {
+        Fl_Group::current(nullptr);
+        find_ = new ListFindBox([this](const String& text) { FindNext(text); },
+                                [this] { if (Form()) Form()->ApplyFocus(true); });
+    }
+    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + 8);
+}
+
+void ComboBoxPeer::FindNext(const String& text) {
+    int to = NextContaining(model_.Items(), model_.ItemIndex(), text);
+    if (to < 0) fl_beep();
+    else if (to != model_.ItemIndex()) fw::user::Pick(model_, to);
 }
 
 void ComboBoxPeer::OpenPopup() {

@@ -3,7 +3,10 @@
 // text and an arrow button; a click opens a popup list of 8 rows with a
 // scrollbar. A click on a row or Enter picks (fw::user::Pick), Escape or a
 // click elsewhere closes it without a pick. On the closed list the arrow,
-// Home, End and page keys pick the neighbouring item, as on Windows.
+// Home, End and page keys pick the neighbouring item, and a printable key
+// the next item starting with its character, as on Windows. Ctrl+F, in
+// the list or anywhere in its window, opens a find box for names that
+// contain a text; F3 finds the next again. Every move is a user pick.
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Widget.H>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/fltk/ListFindBox.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/ListKeys.h"
 
@@ -77,9 +81,15 @@ protected:
 
 private:
     void PickStep(ListKey key);
+    bool TypeAhead();
+    // Ctrl+F and F3, in the list or from anywhere in its window.
+    bool FindKey(int key, int state);
+    void OpenFind();
+    void FindNext(const String& text);
     void SyncItems();
 
     ComboPopup* popup_ = nullptr;
+    ListFindBox* find_ = nullptr;
     std::vector<String> cached_;     // the model's items as last seen
     std::vector<std::string> utf8_;  // the same, for display
 };

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "framework/fltk/FltkOptions.h"
+#include "framework/fltk/FltkStartUp.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
@@ -48,7 +48,7 @@ FormPeer& EnsurePeer(Form& form) {
 }  // namespace
 
 FltkWidgetset::FltkWidgetset() {
-    fltk::ReadOptionsQuietly();
+    fltk::PrepareFltk();
     fl_open_display();
     if (!fl_display) throw std::runtime_error("no X display");
     fltk::SetUpLook();
