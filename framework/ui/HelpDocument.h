@@ -1,0 +1,32 @@
+#pragma once
+// Where a help viewer finds the HTML document that stands for the
+// application's help file, and where in it a topic opens. The help file's
+// name maps to an HTML file of the same stem ("VOKTA2_E.hlp" ->
+// "VOKTA2_E.html"). Paths are UTF-8.
+#include <string>
+#include <vector>
+
+#include "framework/base/Text.h"
+
+namespace fw {
+
+// The directories the document is looked for in; empty ones are skipped.
+struct HelpPlaces {
+    std::string ExecutableDirectory;
+    std::string DataDirectory;     // the installed data directory
+    std::string SourceResources;   // the source tree's resources (a development run)
+};
+
+// The help file's name without its directory, its extension replaced by
+// ".html".
+std::string HelpDocumentName(const String& helpFile);
+
+// Where the document is looked for, in order: beside the executable, in
+// ../share/vokta from there, in the data directory, in the source tree.
+std::vector<std::string> HelpCandidates(const String& helpFile, const HelpPlaces& places);
+
+// What to open for topic context of the document at path whose text is
+// html: the anchor "context<n>" when the document has one, else its start.
+std::string HelpTarget(const std::string& path, const std::string& html, int context);
+
+}  // namespace fw
