@@ -48,43 +48,6 @@ TEST(OpenDialogRules, WalksFolders) {
     EXPECT_EQ(EnterFolder("/", "save"), "/save");
 }
 
-TEST(OpenDialogRules, SplitsTheFilter) {
-    EXPECT_EQ(FilterDescription("セーブデータ（BUSYO.BIN）|busyo.bin"), "セーブデータ（BUSYO.BIN）");
-    EXPECT_EQ(FilterPattern("セーブデータ（BUSYO.BIN）|busyo.bin"), "busyo.bin");
-    EXPECT_EQ(FilterPattern("a|*.bin|b|*.txt"), "*.bin");
-    EXPECT_EQ(FilterPattern(""), "");
-}
-
-TEST(OpenDialogRules, MatchesNamesWithoutRegardToAsciiCase) {
-    struct Case {
-        const char* name;
-        const char* patterns;
-        bool matches;
-    };
-    const Case table[] = {
-        {"busyo.bin", "busyo.bin", true},
-        {"BUSYO.BIN", "busyo.bin", true},
-        {"Busyo.Bin", "busyo.bin", true},
-        {"busyo.bin.bak", "busyo.bin", false},
-        {"xbusyo.bin", "busyo.bin", false},
-        {"busyo.bak", "busyo.bin", false},
-        {"busyo.bin", "", false},
-        {"save.bin", "*.bin", true},
-        {".bin", "*.bin", true},
-        {"save.bin", "*.txt;*.BIN", true},
-        {"save.bi", "*.bin", false},
-        {"a.bin", "?.bin", true},
-        {"武.bin", "?.bin", true},  // one double-byte character is one "?"
-        {"ab.bin", "?.bin", false},
-        {"武将.bin", "武将.bin", true},
-        // Two characters whose trail bytes are "a" and "A": different.
-        {"\x8B\x61.bin", "\x8B\x41.bin", false},
-        {"*", "*", true},
-    };
-    for (const Case& c : table)
-        EXPECT_EQ(MatchesPattern(c.name, c.patterns), c.matches) << c.name << " ~ " << c.patterns;
-}
-
 TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
     std::vector<FolderEntry> entries = {
         {"notes.txt", false}, {"busyo.bin", false}, {"zz", true}, {"BUSYO.BIN", false},
@@ -93,9 +56,10 @@ TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
     std::vector<FolderEntry> expected = {
         {"..", true}, {"save", true}, {"zz", true}, {"BUSYO.BIN", false}, {"busyo.bin", false},
     };
-    EXPECT_EQ(Listing("/home/u", entries, "busyo.bin"), expected);
+    const fw::FilterChoice choice{"", {"busyo.bin"}};
+    EXPECT_EQ(Listing("/home/u", entries, choice), expected);
     expected.erase(expected.begin());
-    EXPECT_EQ(Listing("/", entries, "busyo.bin"), expected) << "no way up from the root";
+    EXPECT_EQ(Listing("/", entries, choice), expected) << "no way up from the root";
 }
 
 using OpenDialogFolders = test_support::HeadlessApp;

@@ -16,7 +16,7 @@ namespace fw::fltk {
 
 namespace {
 constexpr int Margin = 8;
-constexpr int FieldWidth = 150;
+constexpr int FieldWidth = 110;  // the box fits below the list, inside its group
 constexpr int ButtonWidth = 72;
 constexpr int RowHeight = 23;
 }  // namespace

@@ -85,6 +85,12 @@ private:
     std::string text_;
 };
 
+// The dialog offers the filter's first choice; no filter lists no files.
+FilterChoice FirstChoice(const String& filter) {
+    std::vector<FilterChoice> choices = ParseFilter(filter);
+    return choices.empty() ? FilterChoice{} : choices.front();
+}
+
 Fl_Box* Label(int x, int y, int w, const char* cp932) {
     auto* label = new Fl_Box(x, y, w, RowHeight);
     label->copy_label(Cp932ToUtf8(cp932).c_str());
@@ -104,7 +110,7 @@ class DialogWindow : public Fl_Double_Window {
 public:
     DialogWindow(OpenDialog& dialog, int width)
         : Fl_Double_Window(width, Height), dialog_(dialog), icon_(kFolderIcon),
-          patterns_(open_dialog::FilterPattern(dialog.Filter)) {
+          choice_(FirstChoice(dialog.Filter)) {
         box(FL_FLAT_BOX);
         color(look::Face);
         int fieldLeft = Margin + LabelWidth;
@@ -139,7 +145,7 @@ public:
         int typeTop = nameTop + RowHeight + 6;
         Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
         auto* filter = new TextField(fieldLeft, typeTop, fieldWidth, RowHeight);
-        filter->SetText(Cp932ToUtf8(open_dialog::FilterDescription(dialog.Filter)));
+        filter->SetText(Cp932ToUtf8(choice_.Description));
         cancel_ = Button(width - Margin - ButtonWidth, typeTop, ButtonWidth, "キャンセル");
         cancel_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Finish(false); });
         end();
@@ -176,7 +182,7 @@ public:
     // Width enough for the filter's whole description.
     static int WidthFor(const String& filter) {
         UseFont(GuiFace(), GuiSize);
-        int text = TextWidth(Cp932ToUtf8(open_dialog::FilterDescription(filter)));
+        int text = TextWidth(Cp932ToUtf8(FirstChoice(filter).Description));
         return std::max(MinimumWidth, Margin + LabelWidth + text + 12 + Margin + ButtonWidth + Margin);
     }
 
@@ -184,7 +190,7 @@ private:
     void Show(const String& folder) {
         folder_ = folder;
         folderField_->SetText(Cp932ToUtf8(folder));
-        entries_ = open_dialog::Listing(folder, ReadFolder(folder), patterns_);
+        entries_ = open_dialog::Listing(folder, ReadFolder(folder), choice_);
         list_->clear();
         for (const FolderEntry& entry : entries_) {
             list_->add(Cp932ToUtf8(entry.Name).c_str());
@@ -249,7 +255,7 @@ private:
 
     OpenDialog& dialog_;
     Fl_Pixmap icon_;
-    String patterns_;
+    FilterChoice choice_;
     String folder_;
     std::vector<FolderEntry> entries_;
     TextField* folderField_;

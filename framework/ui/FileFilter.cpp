@@ -15,30 +15,23 @@ std::vector<String> Split(const String& text, char separator) {
     return parts;
 }
 
-// The length in bytes of the character at text[i].
-std::size_t CharLength(const String& text, std::size_t i) {
-    return IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-}
-
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameChar(const String& a, std::size_t i, std::size_t aLength, const String& b, std::size_t j,
               std::size_t bLength) {
     if (aLength != bLength) return false;
-    if (aLength == 1) return Fold(a[i]) == Fold(b[j]);
+    if (aLength == 1) return LowerAscii(a[i]) == LowerAscii(b[j]);
     return a.compare(i, aLength, b, j, bLength) == 0;
 }
 
 bool MatchFrom(const String& name, std::size_t i, const String& pattern, std::size_t j) {
     while (j < pattern.size()) {
         if (pattern[j] == '*') {
-            for (std::size_t k = i;; k += CharLength(name, k)) {
+            for (std::size_t k = i;; k += CharacterLength(name, k)) {
                 if (MatchFrom(name, k, pattern, j + 1)) return true;
                 if (k >= name.size()) return false;
             }
         }
         if (i >= name.size()) return false;
-        std::size_t nameLength = CharLength(name, i), patternLength = CharLength(pattern, j);
+        std::size_t nameLength = CharacterLength(name, i), patternLength = CharacterLength(pattern, j);
         if (!(pattern[j] == '?' || SameChar(name, i, nameLength, pattern, j, patternLength))) return false;
         i += nameLength;
         j += patternLength;

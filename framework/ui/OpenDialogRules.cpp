@@ -4,43 +4,6 @@
 
 namespace fw::open_dialog {
 
-namespace {
-
-std::vector<String> Split(const String& text, char separator) {
-    std::vector<String> parts(1);
-    for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
-
-bool SameChar(const String& a, std::size_t i, std::size_t lengthA, const String& b, std::size_t j,
-              std::size_t lengthB) {
-    if (lengthA != lengthB) return false;
-    if (lengthA == 1) return LowerAscii(a[i]) == LowerAscii(b[j]);
-    return a.compare(i, lengthA, b, j, lengthB) == 0;
-}
-
-bool Matches(const String& name, std::size_t n, const String& pattern, std::size_t p) {
-    while (p < pattern.size()) {
-        if (pattern[p] == '*') {
-            for (std::size_t rest = n;; rest += CharacterLength(name, rest)) {
-                if (Matches(name, rest, pattern, p + 1)) return true;
-                if (rest >= name.size()) return false;
-            }
-        }
-        if (n >= name.size()) return false;
-        std::size_t lengthN = CharacterLength(name, n), lengthP = CharacterLength(pattern, p);
-        if (!(pattern[p] == '?' || SameChar(name, n, lengthN, pattern, p, lengthP))) return false;
-        n += lengthN;
-        p += lengthP;
-    }
-    return n == name.size();
-}
-
-}  // namespace
-
 String JoinPath(const String& folder, const String& typed) {
     if (typed.empty() || typed.front() == '/' || folder.empty()) return typed;
     return folder.back() == '/' ? folder + typed : folder + "/" + typed;
@@ -63,23 +26,10 @@ String StartFolder(const String& initialDir) {
     return working.empty() ? String("/") : working;
 }
 
-String FilterPattern(const String& filter) {
-    std::vector<String> parts = Split(filter, '|');
-    return parts.size() > 1 ? parts[1] : String();
-}
-
-String FilterDescription(const String& filter) { return Split(filter, '|').front(); }
-
-bool MatchesPattern(const String& name, const String& patterns) {
-    for (const String& pattern : Split(patterns, ';'))
-        if (!pattern.empty() && Matches(name, 0, pattern, 0)) return true;
-    return false;
-}
-
-std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const String& patterns) {
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice) {
     std::erase_if(entries, [&](const FolderEntry& entry) {
         if (entry.Name.empty() || entry.Name.front() == '.') return true;
-        return !entry.Folder && !MatchesPattern(entry.Name, patterns);
+        return !entry.Folder && !MatchesChoice(entry.Name, choice);
     });
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         if (a.Folder != b.Folder) return a.Folder;

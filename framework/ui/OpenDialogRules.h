@@ -1,12 +1,14 @@
 #pragma once
 // What the file-open dialog decides without drawing: the path a typed name
-// stands for, which folder entries it lists, and where it opens. Paths are
+// stands for, which folder entries it lists (the files by the filter's
+// choice, see FileFilter.h), and where it opens. Paths are
 // CP932 with "/" between folders; "/" is never a byte of a double-byte
 // character, so splitting at it is safe.
 #include <vector>
 
 #include "framework/base/Text.h"
 #include "framework/system/Folder.h"
+#include "framework/ui/FileFilter.h"
 
 namespace fw::open_dialog {
 
@@ -24,19 +26,9 @@ String EnterFolder(const String& folder, const String& name);
 // directory, else the root.
 String StartFolder(const String& initialDir);
 
-// The pattern part of a filter "description|pattern|...", its first entry.
-String FilterPattern(const String& filter);
-// The description part of the filter's first entry.
-String FilterDescription(const String& filter);
-
-// True when name matches one of patterns ("a;b"), "*" and "?" as
-// wildcards, ASCII letters without regard to case; a double-byte character
-// is one character and is compared exactly.
-bool MatchesPattern(const String& name, const String& patterns);
-
 // What the dialog lists of a folder's entries: ".." first unless the folder
 // is the root, then the folders, then the files matching patterns, each
 // group sorted by name; hidden entries (".name") are left out.
-std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const String& patterns);
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice);
 
 }  // namespace fw::open_dialog
