@@ -195,7 +195,8 @@ void ComboBoxPeer::OpenFind() {
         find_ = new ListFindBox([this](const String& text) { FindNext(text); },
                                 [this] { if (Form()) Form()->ApplyFocus(true); });
     }
-    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + 8);
+    // Room for a title bar between the list and the box.
+    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + 32);
 }
 
 void ComboBoxPeer::FindNext(const String& text) {

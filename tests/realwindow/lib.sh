@@ -3,7 +3,8 @@
 # started is killed when the test exits. Every wait is bounded.
 #
 #   rw_setup                 temporary HOME, XDG dirs; traps cleanup
-#   rw_start_xvfb            a private X server on a free display
+#   rw_start_xvfb            a private X server on a free display; with
+#                            RW_WM=openbox, that window manager on it too
 #   rw_start PROGRAM [ARGS]  starts the program (in $RW_WORK), sets RW_PID
 #   rw_find_window TITLE     prints the id of a visible window titled TITLE
 #   rw_wait_window TITLE     waits for a visible window titled TITLE
@@ -81,6 +82,20 @@ rw_start_xvfb() {
   [[ -n $number ]] || rw_fail "Xvfb gave no display number"
   export DISPLAY=":$number"
   rw_log "Xvfb on $DISPLAY"
+  if [[ -n ${RW_WM:-} ]]; then rw_start_wm "$RW_WM"; fi
+}
+
+# A window manager is up once it names itself on the root window.
+rw_start_wm() {
+  command -v "$1" >/dev/null || rw_fail "$1 is not installed"
+  "$1" >"$RW_TMP/wm.log" 2>&1 &
+  RW_PIDS+=($!)
+  local deadline=$((SECONDS + RW_TIMEOUT))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || rw_fail "$1 did not start (see $RW_TMP/wm.log)"
+    sleep 0.1
+  done
+  rw_log "$1 running"
 }
 
 rw_start() {
