@@ -77,22 +77,36 @@ TEST_F(OpenDialogFolders, ReadsAFolderWithTheKindOfEachEntry) {
 }
 
 TEST_F(OpenDialogFolders, OpensInTheFolderOfTheLastConfirmedName) {
-    std::filesystem::create_directory(dir.Path() / "save");
     fw::OpenDialog dialog(nullptr);
-    EXPECT_EQ(StartFolder(dialog.InitialDir), fw::WorkingFolder()) << "the first time";
+    EXPECT_EQ(dialog.InitialDir, "") << "the first time: the working directory";
 
-    widgetset.AnswerNextOpenDialog(dir / "save/busyo.bin");
+    widgetset.AnswerNextOpenDialog("/a/save/busyo.bin");
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.InitialDir, dir / "save");
-    EXPECT_EQ(StartFolder(dialog.InitialDir), dir / "save");
+    EXPECT_EQ(dialog.InitialDir, "/a/save");
 
     widgetset.AnswerNextOpenDialog(std::nullopt);
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.InitialDir, dir / "save") << "a cancel keeps it";
+    EXPECT_EQ(dialog.InitialDir, "/a/save") << "a cancel keeps it";
 
-    widgetset.AnswerNextOpenDialog(dir / "gone/busyo.bin");
+    widgetset.AnswerNextOpenDialog("/busyo.bin");
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(StartFolder(dialog.InitialDir), fw::WorkingFolder()) << "a folder that is not there";
+    EXPECT_EQ(dialog.InitialDir, "/");
+}
+
+TEST(OpenDialogRules, StartsInTheInitialFolderWhileItExists) {
+    EXPECT_EQ(StartFolder("/a/save", true, "/home/u"), "/a/save");
+    EXPECT_EQ(StartFolder("/a/gone", false, "/home/u"), "/home/u");
+    EXPECT_EQ(StartFolder("", false, "/home/u"), "/home/u");
+    EXPECT_EQ(StartFolder("", false, ""), "/");
+}
+
+TEST_F(OpenDialogFolders, TellsFoldersAndTheWorkingDirectory) {
+    EXPECT_TRUE(fw::FolderExists(dir.Path().string()));
+    std::ofstream(dir / "busyo.bin") << "x";
+    EXPECT_FALSE(fw::FolderExists(dir / "busyo.bin"));
+    EXPECT_FALSE(fw::FolderExists(dir / "missing"));
+    EXPECT_FALSE(fw::FolderExists(""));
+    EXPECT_EQ(fw::WorkingFolder(), std::filesystem::current_path().string());
 }
 
 }  // namespace

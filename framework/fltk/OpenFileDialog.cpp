@@ -153,7 +153,7 @@ public:
         callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w)->Finish(false); });  // the close box
         copy_label(Cp932ToUtf8("ファイルを開く").c_str());
         set_modal();
-        Show(open_dialog::StartFolder(dialog.InitialDir));
+        Show(open_dialog::StartFolder(dialog.InitialDir, FolderExists(dialog.InitialDir), WorkingFolder()));
     }
 
     bool Confirmed() const { return confirmed_; }
@@ -197,6 +197,7 @@ private:
             if (entry.Folder) list_->icon(list_->size(), &icon_);
         }
         list_->topline(1);
+        ++listing_;
     }
 
     void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }
@@ -206,16 +207,18 @@ private:
         return line >= 1 && line <= static_cast<int>(entries_.size()) ? &entries_[line - 1] : nullptr;
     }
 
-    // A click picks a file's name into the field; a double click opens it,
-    // or enters a folder.
+    // A click picks a file's name into the field; a double click on one
+    // line of one listing opens the file, or enters the folder. (The list
+    // calls back on the press that changes the line and on the release of
+    // the second click; FLTK counts a third quick click as a double one.)
     void ListClicked() {
         const FolderEntry* entry = Selected();
         if (!entry) return;
         if (!entry->Folder) name_->value(Cp932ToUtf8(entry->Name).c_str());
-        if (Fl::event_clicks() > 0 && (Fl::event() == FL_PUSH || Fl::event() == FL_RELEASE)) {
-            Fl::event_clicks(0);
-            OpenSelected();
-        }
+        bool twice = Fl::event_clicks() == 1 && list_->value() == pressedLine_ && listing_ == pressedListing_;
+        pressedLine_ = list_->value();
+        pressedListing_ = listing_;
+        if (twice) OpenSelected();
     }
 
     void OpenSelected() {
@@ -265,6 +268,9 @@ private:
     ClassicButton* open_;
     ClassicButton* cancel_;
     bool confirmed_ = false;
+    int listing_ = 0;  // counts the listings shown, so that a double click is on one
+    int pressedLine_ = 0;
+    int pressedListing_ = -1;
 };
 
 }  // namespace

@@ -20,10 +20,9 @@ String EnterFolder(const String& folder, const String& name) {
     return JoinPath(folder, name);
 }
 
-String StartFolder(const String& initialDir) {
-    if (FolderExists(initialDir)) return initialDir;
-    String working = WorkingFolder();
-    return working.empty() ? String("/") : working;
+String StartFolder(const String& initialDir, bool initialDirExists, const String& workingFolder) {
+    if (!initialDir.empty() && initialDirExists) return initialDir;
+    return workingFolder.empty() ? String("/") : workingFolder;
 }
 
 std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice) {

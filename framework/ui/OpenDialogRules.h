@@ -22,9 +22,9 @@ String FolderOf(const String& path);
 // The folder shown after entering entry name of folder (".." goes up).
 String EnterFolder(const String& folder, const String& name);
 
-// Where the dialog opens: initialDir when it is a folder, else the working
-// directory, else the root.
-String StartFolder(const String& initialDir);
+// Where the dialog opens: initialDir when it is an existing folder, else
+// the working directory, else (it cannot be told) the root.
+String StartFolder(const String& initialDir, bool initialDirExists, const String& workingFolder);
 
 // What the dialog lists of a folder's entries: ".." first unless the folder
 // is the root, then the folders, then the files matching patterns, each

@@ -5,6 +5,8 @@
 # - it opens next in that folder, so a bare name that does not exist yet
 #   names a file there: its load fails with the open message, and the write
 #   creates it from the roster shown;
+# - a typed folder name is entered, not taken: ".." goes up, and a name in
+#   a subfolder then loads from there;
 # - Escape cancels: the empty name fails to load and a write then fails,
 #   touching nothing.
 # FLTK writes nothing under ~/.fltk.
@@ -69,6 +71,17 @@ rw_write_roster                             # creates it from the roster shown
 [[ -f $other/fresh.bin ]] || rw_fail "the typed name fresh.bin was not taken in the folder of the last load"
 cmp -s "$other/fresh.bin" "$other/busyo.bin" || rw_fail "fresh.bin is not the roster shown"
 [[ -e $RW_WORK/fresh.bin ]] && rw_fail "fresh.bin was taken in the working directory"
+
+open_dialog                                 # in "$other" still
+xdotool type --delay 40 ".."
+xdotool key Return                          # up to $RW_TMP; the dialog stays
+sleep 0.3
+[[ $(rw_find_window "ファイルを開く") == "$dialog" ]] || rw_fail "the dialog closed on a folder name"
+xdotool type --delay 40 "${other##*/}/busyo.bin"
+xdotool key Return
+rw_wait_window_gone "ファイルを開く"
+sleep 0.5
+rw_find_window "Vokta" >/dev/null && rw_fail "the roster in the subfolder did not load"
 
 open_dialog
 xdotool key Escape
