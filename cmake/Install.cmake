@@ -2,10 +2,6 @@
 # makes of it (`cpack -G DEB` in the build directory): vokta, the window, and
 # vokta-roster, the command line. Each installed file belongs to the
 # component of its package: `vokta` or `roster`.
-if(WIN32)
-  return()
-endif()
-
 set(packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(staged ${PROJECT_BINARY_DIR}/packaging)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
