@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian packages of the build in BUILD with cpack and checks them:
+# Makes the Debian packages (vokta-roster, and vokta unless the build has
+# no window) of the build in BUILD with cpack and checks them:
 # lintian finds no error and no warning (it prints the notes it still has),
 # vokta-roster needs no display library and no font, and no packaged file
 # names the source tree, the build folder or /usr/local.
@@ -15,10 +16,10 @@ fail() {
 }
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
-packages=("$work"/vokta_*.deb "$work"/vokta-roster_*.deb)
-for deb in "${packages[@]}"; do
-  [[ -f $deb ]] || fail "cpack made no $deb"
-done
+shopt -s nullglob
+packages=("$work"/*.deb)
+roster=("$work"/vokta-roster_*.deb)
+[[ ${#roster[@]} == 1 ]] || fail "cpack made no vokta-roster package"
 
 if ! tags=$("$lintian" --fail-on error,warning -EvIL +pedantic "${packages[@]}" 2>&1); then
   echo "$tags"
@@ -26,7 +27,7 @@ if ! tags=$("$lintian" --fail-on error,warning -EvIL +pedantic "${packages[@]}" 
 fi
 grep -v '^N:' <<<"$tags" || true
 
-depends=$(dpkg-deb -f "$work"/vokta-roster_*.deb Depends)
+depends=$(dpkg-deb -f "${roster[0]}" Depends)
 if grep -Eq 'fltk|libx|font' <<<"$depends"; then
   fail "vokta-roster depends on the window's packages: $depends"
 fi
