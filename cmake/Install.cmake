@@ -1,20 +1,16 @@
 # What `cmake --install` puts in place, and the two Debian packages CPack
 # makes of it (`cpack -G DEB` in the build directory): vokta, the window, and
 # vokta-roster, the command line. Each installed file belongs to the
-# component of its package: `vokta` or `roster`.
+# component named after its package and program.
 set(packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(staged ${PROJECT_BINARY_DIR}/packaging)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(VOKTA_PACKAGE_vokta vokta)
-set(VOKTA_PACKAGE_roster vokta-roster)
-set(VOKTA_PROGRAM_vokta vokta)
-set(VOKTA_PROGRAM_roster vokta-roster)
 set(VOKTA_COMPONENTS)
-foreach(component vokta roster)
-  if(TARGET ${VOKTA_PROGRAM_${component}})
-    list(APPEND VOKTA_COMPONENTS ${component})
+foreach(program vokta vokta-roster)
+  if(TARGET ${program})
+    list(APPEND VOKTA_COMPONENTS ${program})
   endif()
 endforeach()
 
@@ -33,8 +29,7 @@ set(compressed ${staged}/changelog.gz)
 add_custom_command(OUTPUT ${staged}/changelog.gz
                    COMMAND ${GZIP} -9nkf ${staged}/changelog
                    DEPENDS ${staged}/changelog VERBATIM)
-foreach(component ${VOKTA_COMPONENTS})
-  set(program ${VOKTA_PROGRAM_${component}})
+foreach(program ${VOKTA_COMPONENTS})
   set(page ${staged}/${program}.6)
   configure_file(${packaging}/${program}.6.in ${page} @ONLY)
   set(check)
@@ -49,10 +44,8 @@ foreach(component ${VOKTA_COMPONENTS})
 endforeach()
 add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
 
-foreach(component ${VOKTA_COMPONENTS})
-  set(program ${VOKTA_PROGRAM_${component}})
-  set(package ${VOKTA_PACKAGE_${component}})
-  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${component})
+foreach(program ${VOKTA_COMPONENTS})
+  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${program})
   # A stripped install (CPack's) also drops the compiler's notes, as
   # Debian's own packages do.
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
@@ -60,10 +53,10 @@ foreach(component ${VOKTA_COMPONENTS})
                                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOKTA_INSTALL_BINDIR}/${program}\"
                                   COMMAND_ERROR_IS_FATAL ANY)
                 endif()"
-          COMPONENT ${component})
-  install(FILES ${staged}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT ${component})
+          COMPONENT ${program})
+  install(FILES ${staged}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT ${program})
   install(FILES ${packaging}/copyright ${staged}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
 endforeach()
 
 if(TARGET vokta)
@@ -72,9 +65,12 @@ if(TARGET vokta)
   configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
   install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           COMPONENT vokta)
-  foreach(size 16 24 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vokta-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vokta.png COMPONENT vokta)
+  # Every size resources/make_pictures.py draws.
+  file(GLOB icons ${PROJECT_SOURCE_DIR}/resources/icons/vokta-*.png)
+  foreach(icon ${icons})
+    string(REGEX REPLACE ".*/vokta-([0-9]+)\\.png$" "\\1" size ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vokta.png
+            COMPONENT vokta)
   endforeach()
   # The built vokta finds the help document where the installed one does,
   # relative to its own directory.

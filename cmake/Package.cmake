@@ -29,8 +29,8 @@ string(CONCAT CPACK_DEBIAN_VOKTA_DESCRIPTION
        "\n"
        "The command-line tool for the same roster is in vokta-roster.")
 
-set(CPACK_DEBIAN_ROSTER_PACKAGE_NAME vokta-roster)
-string(CONCAT CPACK_DEBIAN_ROSTER_DESCRIPTION
+set(CPACK_DEBIAN_VOKTA-ROSTER_PACKAGE_NAME vokta-roster)
+string(CONCAT CPACK_DEBIAN_VOKTA-ROSTER_DESCRIPTION
        "command-line editor for a strategy game's warlord roster (busyo.bin)\n"
        "vokta-roster lists, shows, sets, exports to CSV, imports from CSV, compares\n"
        "and restores the records of busyo.bin, the warlord roster of a Japanese\n"

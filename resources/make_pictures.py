@@ -140,5 +140,5 @@ if __name__ == "__main__":
     for size in (32, 48):
         write_xpm(f"icon{size}", icon(size))
     for size in ICON_SIZES:
-        subprocess.run(["convert", "-seed", "7", *icon(size), "-depth", "8", "-strip", HERE / "icons" / f"vokta-{size}.png"],
-                       check=True)
+        png = HERE / "icons" / f"vokta-{size}.png"
+        subprocess.run(["convert", "-seed", "7", *icon(size), "-depth", "8", "-strip", png], check=True)
