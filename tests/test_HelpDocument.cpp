@@ -14,12 +14,12 @@ TEST(HelpDocument, TheHelpFileMapsToAnHtmlFileOfTheSameStem) {
     EXPECT_EQ(fw::HelpDocumentName("ヘルプ.hlp"), "\xE3\x83\x98\xE3\x83\xAB\xE3\x83\x97.html");  // UTF-8
 }
 
-TEST(HelpDocument, CandidatesBesideTheProgramThenInstalledThenInTheSourceTree) {
-    EXPECT_EQ(fw::HelpCandidates("VOKTA2_E.hlp", {"/opt/vokta/bin", "/usr/share/vokta", "/src/resources"}),
-              (std::vector<std::string>{"/opt/vokta/bin/VOKTA2_E.html", "/opt/vokta/bin/../share/vokta/VOKTA2_E.html",
-                                        "/usr/share/vokta/VOKTA2_E.html", "/src/resources/VOKTA2_E.html"}));
-    EXPECT_EQ(fw::HelpCandidates("VOKTA2_E.hlp", {"", "/usr/share/vokta", ""}),
-              (std::vector<std::string>{"/usr/share/vokta/VOKTA2_E.html"}));
+TEST(HelpDocument, CandidatesBesideTheProgramThenInTheDataDirectoryFromThere) {
+    EXPECT_EQ(fw::HelpCandidates("VOKTA2_E.hlp", {"/usr/games", "../share/vokta"}),
+              (std::vector<std::string>{"/usr/games/VOKTA2_E.html", "/usr/games/../share/vokta/VOKTA2_E.html"}));
+    EXPECT_EQ(fw::HelpCandidates("VOKTA2_E.hlp", {"/opt/vokta", ""}),
+              (std::vector<std::string>{"/opt/vokta/VOKTA2_E.html"}));
+    EXPECT_TRUE(fw::HelpCandidates("VOKTA2_E.hlp", {"", "../share/vokta"}).empty());
 }
 
 TEST(HelpDocument, ATopicOpensAtItsAnchorWhenTheDocumentHasOne) {

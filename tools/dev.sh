@@ -7,14 +7,15 @@
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
-# safety gates (tools/safety-gates.sh) and the benchmarks (tools/bench.sh) need.
+# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh) and
+# the package checks (tests/packaging/) need.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth openbox
-  desktop-file-utils
+  desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
   strace valgrind
 )

@@ -18,13 +18,6 @@
 
 #include <FL/Fl_Help_Dialog.H>
 
-#ifndef VOKTA_DATA_DIR
-#define VOKTA_DATA_DIR "/usr/local/share/vokta"
-#endif
-#ifndef VOKTA_SOURCE_RESOURCES
-#define VOKTA_SOURCE_RESOURCES ""
-#endif
-
 namespace fw::fltk {
 
 namespace {
@@ -57,7 +50,7 @@ std::unique_ptr<Fl_Help_Dialog>& Dialog() {
 void ShowHelpDocument(const String& helpFile, int context) {
     SetUpLook();
     std::string found;
-    HelpPlaces places{ExecutableDirectory(), VOKTA_DATA_DIR, VOKTA_SOURCE_RESOURCES};
+    HelpPlaces places{ExecutableDirectory(), VOKTA_DATA_FROM_EXECUTABLE};
     for (const std::string& candidate : HelpCandidates(helpFile, places))
         if (IsFile(candidate)) {
             found = candidate;

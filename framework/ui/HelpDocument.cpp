@@ -14,12 +14,10 @@ std::string HelpDocumentName(const String& helpFile) {
 std::vector<std::string> HelpCandidates(const String& helpFile, const HelpPlaces& places) {
     std::string name = HelpDocumentName(helpFile);
     std::vector<std::string> candidates;
-    if (!places.ExecutableDirectory.empty()) {
-        candidates.push_back(places.ExecutableDirectory + "/" + name);
-        candidates.push_back(places.ExecutableDirectory + "/../share/vokta/" + name);
-    }
-    if (!places.DataDirectory.empty()) candidates.push_back(places.DataDirectory + "/" + name);
-    if (!places.SourceResources.empty()) candidates.push_back(places.SourceResources + "/" + name);
+    if (places.ExecutableDirectory.empty()) return candidates;
+    candidates.push_back(places.ExecutableDirectory + "/" + name);
+    if (!places.DataFromExecutable.empty())
+        candidates.push_back(places.ExecutableDirectory + "/" + places.DataFromExecutable + "/" + name);
     return candidates;
 }
 

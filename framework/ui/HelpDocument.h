@@ -10,19 +10,19 @@
 
 namespace fw {
 
-// The directories the document is looked for in; empty ones are skipped.
+// Where the document is looked for: the executable's directory, and the
+// data directory relative to it (no build path is compiled in).
 struct HelpPlaces {
     std::string ExecutableDirectory;
-    std::string DataDirectory;     // the installed data directory
-    std::string SourceResources;   // the source tree's resources (a development run)
+    std::string DataFromExecutable;  // e.g. "../share/vokta"
 };
 
 // The help file's name without its directory, its extension replaced by
 // ".html".
 std::string HelpDocumentName(const String& helpFile);
 
-// Where the document is looked for, in order: beside the executable, in
-// ../share/vokta from there, in the data directory, in the source tree.
+// Where the document is looked for, in order: beside the executable, then
+// in the data directory; none when the executable's directory is unknown.
 std::vector<std::string> HelpCandidates(const String& helpFile, const HelpPlaces& places);
 
 // What to open for topic context of the document at path whose text is
