@@ -113,43 +113,11 @@ public:
           choice_(FirstChoice(dialog.Filter)) {
         box(FL_FLAT_BOX);
         color(look::Face);
-        int fieldLeft = Margin + LabelWidth;
-        int fieldWidth = width - fieldLeft - Margin - ButtonWidth - Margin;
-
-        Label(Margin, Margin, LabelWidth, "場所:");
-        folderField_ = new TextField(fieldLeft, Margin, width - fieldLeft - Margin - ButtonWidth - Margin, RowHeight);
-        up_ = Button(width - Margin - ButtonWidth, Margin, ButtonWidth, "上へ");
-        up_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Enter(".."); });
-
-        int listTop = Margin + RowHeight + Margin;
         int nameTop = Height - Margin - 2 * RowHeight - 6;
-        list_ = new Fl_Hold_Browser(Margin, listTop, width - 2 * Margin, nameTop - Margin - listTop);
-        list_->box(SunkenBox);
-        list_->color(look::Window);
-        list_->selection_color(look::Selection);
-        list_->textfont(GuiFace());
-        list_->textsize(GuiSize);
-        list_->format_char(0);  // names are shown literally
-        list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
-        list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
-
-        Label(Margin, nameTop, LabelWidth, "ファイル名:");
-        name_ = new Fl_Input(fieldLeft, nameTop, fieldWidth, RowHeight);
-        name_->box(SunkenBox);
-        name_->textfont(GuiFace());
-        name_->textsize(GuiSize);
-        open_ = Button(width - Margin - ButtonWidth, nameTop, ButtonWidth, "開く");
-        open_->SetDefault(true);
-        open_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
-
-        int typeTop = nameTop + RowHeight + 6;
-        Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
-        auto* filter = new TextField(fieldLeft, typeTop, fieldWidth, RowHeight);
-        filter->SetText(Cp932ToUtf8(choice_.Description));
-        cancel_ = Button(width - Margin - ButtonWidth, typeTop, ButtonWidth, "キャンセル");
-        cancel_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Finish(false); });
+        BuildFolderRow();
+        BuildList(Margin + RowHeight + Margin, nameTop - Margin);
+        BuildNameRows(nameTop);
         end();
-
         callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w)->Finish(false); });  // the close box
         copy_label(Cp932ToUtf8("ファイルを開く").c_str());
         set_modal();
@@ -187,6 +155,47 @@ public:
     }
 
 private:
+    int FieldLeft() const { return Margin + LabelWidth; }
+    int FieldWidth() const { return w() - FieldLeft() - Margin - ButtonWidth - Margin; }
+    int ButtonLeft() const { return w() - Margin - ButtonWidth; }
+
+    void BuildFolderRow() {
+        Label(Margin, Margin, LabelWidth, "場所:");
+        folderField_ = new TextField(FieldLeft(), Margin, FieldWidth(), RowHeight);
+        up_ = Button(ButtonLeft(), Margin, ButtonWidth, "上へ");
+        up_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Enter(".."); });
+    }
+
+    void BuildList(int top, int bottom) {
+        list_ = new Fl_Hold_Browser(Margin, top, w() - 2 * Margin, bottom - top);
+        list_->box(SunkenBox);
+        list_->color(look::Window);
+        list_->selection_color(look::Selection);
+        list_->textfont(GuiFace());
+        list_->textsize(GuiSize);
+        list_->format_char(0);  // names are shown literally
+        list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
+        list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
+    }
+
+    void BuildNameRows(int top) {
+        Label(Margin, top, LabelWidth, "ファイル名:");
+        name_ = new Fl_Input(FieldLeft(), top, FieldWidth(), RowHeight);
+        name_->box(SunkenBox);
+        name_->textfont(GuiFace());
+        name_->textsize(GuiSize);
+        ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, "開く");
+        open->SetDefault(true);
+        open->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
+
+        int typeTop = top + RowHeight + 6;
+        Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
+        auto* filter = new TextField(FieldLeft(), typeTop, FieldWidth(), RowHeight);
+        filter->SetText(Cp932ToUtf8(choice_.Description));
+        cancel_ = Button(ButtonLeft(), typeTop, ButtonWidth, "キャンセル");
+        cancel_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Finish(false); });
+    }
+
     void Show(const String& folder) {
         folder_ = folder;
         folderField_->SetText(Cp932ToUtf8(folder));
@@ -265,7 +274,6 @@ private:
     ClassicButton* up_;
     Fl_Hold_Browser* list_;
     Fl_Input* name_;
-    ClassicButton* open_;
     ClassicButton* cancel_;
     bool confirmed_ = false;
     int listing_ = 0;  // counts the listings shown, so that a double click is on one
