@@ -38,7 +38,14 @@ make_prefix() {
   flock "$lock"
   if [[ ! -e $made ]]; then
     rm -rf "$WINEPREFIX"
-    env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init
+    # Its messages are kept out of the first program's output.
+    if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init >"$root/wineboot.log" 2>&1; then
+      cat "$root/wineboot.log" >&2
+      exit 1
+    fi
+    # A crash prints its backtrace and ends the run; on a display Wine's
+    # crash dialog would wait for a click instead.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
     wineserver --wait
     touch "$made"
   fi
