@@ -129,7 +129,8 @@ windows() {
 
 windows_test() {
   windows
-  ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
+  "$ROOT/tools/wine-run.sh" "$BUILD_WINDOWS/wine" --session \
+    ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
 }
 
 case "${1:-}" in
