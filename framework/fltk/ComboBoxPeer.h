@@ -13,16 +13,16 @@
 
 #include "framework/fltk/ControlPeerBase.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/ListKeys.h"
 
 namespace fw::fltk {
 
 class ComboBoxPeer;
 
-class ComboBoxWidget : public Fl_Widget, public PeerLink<ComboBoxPeer> {
+class ComboBoxWidget : public PeerWidget<Fl_Widget> {
 public:
     ComboBoxWidget();
     void draw() override;
-    int handle(int event) override;
 };
 
 // The open list: a borderless window over everything, holding the grab.
@@ -54,20 +54,20 @@ private:
     bool draggingBar_ = false;
 };
 
-class ComboBoxPeer : public ControlPeerBase {
+class ComboBoxPeer : public KindPeer<ComboBox, ComboBoxWidget> {
 public:
-    ComboBoxPeer(ComboBox& list, FormPeer& form);
+    using KindPeer::KindPeer;
     ~ComboBoxPeer() override;
 
     static constexpr int PopupRows = 8;
     static constexpr int ButtonWidth = 16;
 
-    ComboBox& List() const { return list_; }
+    ComboBox& List() const { return model_; }
     const std::vector<std::string>& Items() const { return utf8_; }
     bool PopupOpen() const;
-    int ItemHeight() const { return list_.ItemHeight() > 0 ? list_.ItemHeight() : 15; }
+    int ItemHeight() const { return model_.ItemHeight() > 0 ? model_.ItemHeight() : 15; }
 
-    int Handle(int event);
+    int Handle(int event) override;
     void Draw();
     void OpenPopup();
     void PopupClosed(int pick);
@@ -76,11 +76,9 @@ protected:
     void SyncKind() override;
 
 private:
-    void PickStep(int key);
+    void PickStep(ListKey key);
     void SyncItems();
 
-    ComboBox& list_;
-    ComboBoxWidget* widget_;
     ComboPopup* popup_ = nullptr;
     std::vector<String> cached_;     // the model's items as last seen
     std::vector<std::string> utf8_;  // the same, for display

@@ -222,11 +222,14 @@ int FormPeer::HandleWindowEvent(int event) {
     }
     // FL_KEYBOARD that the focused control left alone. Keyboard order is the
     // model's; FLTK's own arrow and Tab navigation is not used.
-    if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
-        KeyboardTab(!(Fl::event_state() & FL_SHIFT));
-        return 1;
-    }
-    return 0;
+    return TabKey() ? 1 : 0;
+}
+
+bool FormPeer::TabKey() {
+    int state = Fl::event_state();
+    if (Fl::event_key() != FL_Tab || (state & (FL_CTRL | FL_ALT | FL_META))) return false;
+    KeyboardTab(!(state & FL_SHIFT));
+    return true;
 }
 
 void FormPeer::KeyboardTab(bool forward) {

@@ -14,11 +14,13 @@ namespace fw::fltk {
 
 class FormPeer;
 
-class FormWindow : public Fl_Double_Window, public PeerLink<FormPeer> {
+class FormWindow : public Fl_Double_Window {
 public:
     FormWindow(int w, int h);
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;
+
+    FormPeer* peer = nullptr;  // cleared when the peer goes
 };
 
 class FormPeer : public ControlPeer {
@@ -55,8 +57,9 @@ public:
     void RemovePeer(ControlPeerBase* peer);
     ControlPeerBase* PeerOf(const Control* control) const;
 
-    // Tab or Shift+Tab: the next control in the model's keyboard order.
-    void KeyboardTab(bool forward);
+    // When the current key event is Tab or Shift+Tab (no Ctrl, Alt or
+    // Meta), moves the focus in the model's keyboard order and returns true.
+    bool TabKey();
 
     // FormWindow's events.
     int HandleWindowEvent(int event);
@@ -65,6 +68,7 @@ public:
 
 private:
     void BuildChildren(Control& parent);
+    void KeyboardTab(bool forward);
     void SyncGeometry();
 
     Form& form_;

@@ -6,16 +6,9 @@
 
 namespace fw::fltk::modal {
 
-namespace {
-int runs = 0;
-}  // namespace
-
-int Runs() { return runs; }
-
-Scope::Scope() : previous_(FormPeer::Focused()) { ++runs; }
+Scope::Scope() : previous_(FormPeer::Focused()) {}
 
 Scope::~Scope() {
-    ++runs;
     if (previous_ && FormPeer::Alive(previous_)) previous_->ApplyFocus(true);
 }
 

@@ -6,12 +6,8 @@ class FormPeer;
 
 namespace modal {
 
-// How many modal loops have started so far; a press whose focus door ran a
-// modal loop is dropped (see ControlPeerBase::PressFocus).
-int Runs();
-
-// Held while a modal loop runs: counts it, and afterwards gives the native
-// focus back to the form that had it.
+// Held while a modal loop runs: afterwards gives the native focus back to
+// the form that had it.
 class Scope {
 public:
     Scope();
