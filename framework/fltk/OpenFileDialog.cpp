@@ -7,25 +7,15 @@
 #include <FL/fl_ask.H>
 #include <unistd.h>
 
-#include <vector>
-
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/system/Encoding.h"
+#include "framework/ui/FileFilter.h"
 
 namespace fw::fltk {
 
 namespace {
-
-std::vector<String> Split(const String& text, char separator) {
-    std::vector<String> parts(1);
-    for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
 
 // The chooser's labels in Japanese; FLTK keeps the pointers.
 void JapaneseLabels() {
@@ -65,20 +55,18 @@ void JapaneseLabels() {
 }  // namespace
 
 std::string ChooserFilter(const String& filter) {
-    std::vector<String> parts = Split(filter, '|');
     std::string result;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::vector<String> patterns = Split(parts[i + 1], ';');
+    for (const FilterChoice& choice : ParseFilter(filter)) {
         String pattern;
-        if (patterns.size() == 1) {
-            pattern = patterns[0];
+        if (choice.Patterns.size() == 1) {
+            pattern = choice.Patterns[0];
         } else {
             pattern = "{";
-            for (std::size_t p = 0; p < patterns.size(); ++p) pattern += (p ? "," : "") + patterns[p];
+            for (std::size_t p = 0; p < choice.Patterns.size(); ++p) pattern += (p ? "," : "") + choice.Patterns[p];
             pattern += "}";
         }
         if (!result.empty()) result += '\t';
-        result += Cp932ToUtf8(parts[i]) + " (" + Cp932ToUtf8(pattern) + ")";
+        result += Cp932ToUtf8(choice.Description) + " (" + Cp932ToUtf8(pattern) + ")";
     }
     return result;
 }

@@ -1,0 +1,29 @@
+#include "framework/ui/HelpDocument.h"
+
+#include "framework/system/Encoding.h"
+
+namespace fw {
+
+std::string HelpDocumentName(const String& helpFile) {
+    std::string name = Cp932ToUtf8(helpFile.substr(helpFile.find_last_of("/\\") + 1));
+    std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name + ".html";
+}
+
+std::vector<std::string> HelpCandidates(const String& helpFile, const std::string& executableDirectory,
+                                        const std::string& dataFromExecutable) {
+    if (executableDirectory.empty()) return {};
+    std::string name = HelpDocumentName(helpFile);
+    return {executableDirectory + "/" + name, executableDirectory + "/" + dataFromExecutable + "/" + name};
+}
+
+std::string HelpTarget(const std::string& path, const std::string& html, int context) {
+    std::string anchor = "context" + std::to_string(context);
+    bool found = html.find("name=\"" + anchor + "\"") != std::string::npos ||
+                 html.find("NAME=\"" + anchor + "\"") != std::string::npos ||
+                 html.find("name=" + anchor) != std::string::npos;
+    return found ? path + "#" + anchor : path;
+}
+
+}  // namespace fw

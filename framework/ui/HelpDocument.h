@@ -1,0 +1,27 @@
+#pragma once
+// Where a help viewer finds the HTML document that stands for the
+// application's help file, and where in it a topic opens. The help file's
+// name maps to an HTML file of the same stem ("VOKTA2_E.hlp" ->
+// "VOKTA2_E.html"). Paths are UTF-8.
+#include <string>
+#include <vector>
+
+#include "framework/base/Text.h"
+
+namespace fw {
+
+// The help file's name without its directory, its extension replaced by
+// ".html".
+std::string HelpDocumentName(const String& helpFile);
+
+// Where the document is looked for, in order: beside the executable, then
+// in the data directory, at dataFromExecutable relative to the executable's
+// directory (as installed). None when the executable's directory is unknown.
+std::vector<std::string> HelpCandidates(const String& helpFile, const std::string& executableDirectory,
+                                        const std::string& dataFromExecutable);
+
+// What to open for topic context of the document at path whose text is
+// html: the anchor "context<n>" when the document has one, else its start.
+std::string HelpTarget(const std::string& path, const std::string& html, int context);
+
+}  // namespace fw
