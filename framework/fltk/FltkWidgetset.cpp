@@ -17,6 +17,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/OpenDialog.h"
@@ -151,7 +152,7 @@ Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
-    return peer ? peer->Frame() : Size{};
+    return peer ? peer->Frame().Total() : fltk::ExpectedFrame(form.Border()).Total();
 }
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 
 #include "framework/fltk/ControlPeerBase.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/WindowFrame.h"
 
 namespace fw::fltk {
 
@@ -45,8 +46,9 @@ public:
     void Map(bool modal);
     void Unmap();
 
-    // What the window manager adds around the client area.
-    Size Frame() const;
+    // What the window manager puts around the client area: as read from
+    // the window once it is framed, else as expected.
+    FrameExtents Frame() const;
     // Puts FLTK's keyboard focus on the model's active control; force also
     // takes it from another window of ours.
     void ApplyFocus(bool force = false);
@@ -75,9 +77,10 @@ private:
     FormWindow* window_ = nullptr;
     std::vector<ControlPeerBase*> peers_;
     bool syncingGeometry_ = false;
-    Size knownFrame_;
+    FrameExtents knownFrame_;
     // While a window manager frames and places a newly mapped window, its
-    // configure events are its own doing, not the user's: until then the
+    // configure events are its own doing, not the user's: until the window
+    // is framed where the model wants it (or a second has passed), the
     // model's placement is applied again instead of taken from the window.
     double settledAt_ = 0;  // monotonic seconds
 };

@@ -45,8 +45,9 @@ rw_wait_window_gone "終了"
 kill -0 "$RW_PID" 2>/dev/null || rw_fail "the program ended although the answer was No"
 [[ $(rw_find_window "ヴォクタル") == "$main" ]] || rw_fail "the main window is gone after No"
 
-rw_geometry "$main"
-placement="Top=$RW_Y Left=$RW_X Width=$RW_W Height=$RW_H"
+rw_outer "$main"                            # the stored placement is the outer box
+read -r left top width height <<<"$RW_OUTER"
+placement="Top=$top Left=$left Width=$width Height=$height"
 rw_click "$main" 88 324
 rw_wait_window "終了"
 xdotool key Return                          # はい has the focus
