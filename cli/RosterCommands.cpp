@@ -85,7 +85,7 @@ void RunShow(const std::string& file, const std::string& record, std::ostream& o
 
 void RunSet(const std::string& file, const std::string& records, const std::vector<std::string>& assignments,
             bool dryRun, std::ostream& out, std::ostream& err) {
-    RosterFile roster(ComponentPath(file));
+    RosterFile roster(ComponentPath(file), RosterAccess::Write);
     const std::vector<int> selected = SelectRecords(records, roster.Records());
     std::vector<RosterRecord> edited = roster.Records();
     for (const Assignment& assignment : ParseAssignments(assignments))
@@ -100,12 +100,12 @@ void RunExport(const std::string& file, const std::string& csv, std::ostream& ou
 }
 
 void RunImport(const std::string& file, const std::string& csv, bool dryRun, std::ostream& out, std::ostream& err) {
-    RosterFile roster(ComponentPath(file));
+    RosterFile roster(ComponentPath(file), RosterAccess::Write);
     const std::vector<RosterRecord> edited = ImportCsv(ReadCsvFile(csv), roster.Records());
     WriteEdits(roster, edited, dryRun, out, err);
 }
 
-void RunRestore(const std::string& file, bool dryRun, std::ostream& out) {
+void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err) {
     const fw::String path = ComponentPath(file);
     // The backup component trims its names: it would restore another file.
     if (fw::Trim(path) != path) throw ToolError("cannot restore " + file + ": the name begins or ends with a blank");
@@ -119,8 +119,10 @@ void RunRestore(const std::string& file, bool dryRun, std::ostream& out) {
         out << file << " would be restored from " << backupName << '\n';
         return DescribeRestore(path, saved, out);
     }
-    if (!backup.Restore()) throw ToolError(file + ": " + ToTerminal(backup.ErrMsg));
+    if (!backup.Restore()) throw ToolError(file + ": " + WithReason(backup.ErrMsg, backup.ErrReason));
     out << "restored " << file << " from " << backupName << '\n';
+    if (!backup.Flushed)
+        err << "vokta-roster: warning: " << file << " is not yet safely on disk (" << backup.ErrReason << ")\n";
 }
 
 bool RunDiff(const std::string& a, const std::string& b, std::ostream& out) {

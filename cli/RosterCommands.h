@@ -19,7 +19,7 @@ void RunSet(const std::string& file, const std::string& records, const std::vect
             bool dryRun, std::ostream& out, std::ostream& err);
 void RunExport(const std::string& file, const std::string& csv, std::ostream& out);
 void RunImport(const std::string& file, const std::string& csv, bool dryRun, std::ostream& out, std::ostream& err);
-void RunRestore(const std::string& file, bool dryRun, std::ostream& out);
+void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err);
 
 // Prints what differs from a to b; true when anything does.
 bool RunDiff(const std::string& a, const std::string& b, std::ostream& out);

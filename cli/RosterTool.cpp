@@ -94,7 +94,7 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
     AddPath(*diff, a.other, "B");
 
     CLI::App* restore = declare("restore", "Copy the file's backup (busyo.bin: busyo.BAK) back over it.",
-                                [&] { RunRestore(a.file, a.dryRun, out); });
+                                [&] { RunRestore(a.file, a.dryRun, out, err); });
     AddPath(*restore, a.file, "FILE");
     AddDryRun(*restore, a.dryRun);
     return commands;

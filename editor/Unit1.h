@@ -59,6 +59,9 @@ private:
     void SetRosterControlsEnabled(bool enabled);
     // A file that exists but could not be loaded is never written over.
     bool WriteRefused();
+    // A file changed on disk since it was loaded or written here is written
+    // over only when the user says so.
+    bool OverwriteConfirmed();
 
     // True from a failed load attempt until the next load or write succeeds.
     bool lastLoadFailed_ = false;

@@ -138,9 +138,9 @@ TEST_F(FileSystemTest, AFailedReadIsAReadErrorAndKeepsTheImage) {
     fw::MemoryStream image;
     image.Write("old", 3);
     fw::FaultSeam::Reset();
-    fw::FaultSeam::FailCall(4, EIO, fw::FaultSeam::Repeat::Once);  // open, flock, fstat, read
+    fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, flock, stat, read
     EXPECT_EQ(MessageOf<fw::ReadError>([&] { image.LoadFromFile(At("f")); }), "ｽﾄﾘｰﾑからの読み込みｴﾗｰ");
-    EXPECT_EQ(fw::FaultSeam::Calls().at(3), "read");
+    EXPECT_EQ(fw::FaultSeam::Calls().at(4), "read");
     EXPECT_EQ(std::string(image.Memory(), image.Size()), "old");
 }
 

@@ -213,14 +213,14 @@ TEST_F(RosterToolTest, AFailedBackupCopyIsAWarningAndTheWriteGoesAhead) {
     std::filesystem::create_directory(backup);  // a backup that cannot be replaced
     ASSERT_EQ(Run({"set", roster, "14", "age=1"}), 0);
     EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: warning: no backup copy made in ") + backup +
-                             Utf8(u8" (バックアップ処理でエラーが発生しました。); writing ") + roster + " all the same\n");
+                             Utf8(u8" (バックアップ処理でエラーが発生しました。: not a regular file); writing ") + roster + " all the same\n");
     EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 1));
 }
 
 TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
     std::filesystem::permissions(roster, std::filesystem::perms::owner_read);  // read-only, even for root
     EXPECT_EQ(Run({"set", roster, "14", "age=1"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません: the file is read-only\n"));
     EXPECT_EQ(ReadBytes(roster), original);
     EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
 }
@@ -413,7 +413,7 @@ TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
 
 TEST_F(RosterToolTest, RestoreRefusesAMissingBackupLeavingTheFile) {
     EXPECT_EQ(Run({"restore", roster}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません: No such file or directory\n"));
     EXPECT_EQ(ReadBytes(roster), original);
 }
 

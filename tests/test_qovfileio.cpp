@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 const std::string kOpenMessage = "ﾌｧｲﾙ %s は開けません";
 const std::string kCreateMessage = "ﾌｧｲﾙ %s を作成できません";
 const std::string kWriteMessage = "ｽﾄﾘｰﾑへの書き込みｴﾗｰ";
+const std::string kNotDurableMessage = "ﾌｧｲﾙ %s は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません";
 
 class QovFileDumpTest : public ::testing::Test {
 protected:
@@ -92,14 +94,13 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
         const char* what;
         std::function<std::string()> arrange;  // returns the file name to load
         std::function<std::string(const std::string&)> message;
+        const char* reason;
     };
+    const auto openMessage = [](const std::string& name) { return fw::FormatText(kOpenMessage, name); };
     const Case cases[] = {
-        {"empty name", [] { return std::string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
-        {"missing file", [this] { return (dir_ / "missing.bin").string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
-        {"directory", [this] { return dir_.string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
+        {"empty name", [] { return std::string(); }, openMessage, "No such file or directory"},
+        {"missing file", [this] { return (dir_ / "missing.bin").string(); }, openMessage, "No such file or directory"},
+        {"directory", [this] { return dir_.string(); }, openMessage, "not a regular file"},
         {"too large for 32 bits",
          [this] {
              const fs::path huge = dir_ / "huge.bin";
@@ -107,14 +108,14 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
              fs::resize_file(huge, uintmax_t{1} << 32);  // sparse
              return huge.string();
          },
-         [](const std::string&) { return std::string("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"); }},
+         [](const std::string&) { return std::string("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"); }, ""},
         {"read fault",
          [this] {
              fw::FaultSeam::Reset();
-             fw::FaultSeam::FailCall(4, EIO, fw::FaultSeam::Repeat::Once);  // open, flock, fstat, read
+             fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, flock, stat, read
              return path_;
          },
-         [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }},
+         [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }, "Input/output error"},
         {"shorter than the minimum",
          [this] {
              dump_.MinimumSize = 26944;
@@ -122,7 +123,21 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
          },
          [](const std::string& name) {
              return "ファイル " + name + " は短すぎます（6 バイト。26944 バイト以上が必要です）";
-         }},
+         },
+         ""},
+        {"longer than the maximum, never read",
+         [this] {
+             dump_.MaximumSize = 1 << 20;
+             const fs::path huge = dir_ / "huge.bin";
+             fs::resize_file(huge, (uintmax_t{1} << 31) - 1);  // sparse
+             fw::FaultSeam::Reset();
+             fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::FromThenOn);  // a read would fail
+             return huge.string();
+         },
+         [](const std::string& name) {
+             return "ファイル " + name + " は大きすぎます（2147483647 バイト。1048576 バイトまでです）";
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,8 +147,10 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
         EXPECT_FALSE(dump_.LoadFile());
         fw::FaultSeam::Disengage();
         EXPECT_EQ(dump_.ErrMsg, c.message(name));
+        EXPECT_EQ(dump_.ErrReason, c.reason);
         EXPECT_EQ(Image(), "before");
         dump_.MinimumSize = 0;
+        dump_.MaximumSize = 0;
     }
 }
 
@@ -144,8 +161,10 @@ TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_FALSE(dump_.LoadFile());
     EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
+    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
     EXPECT_FALSE(dump_.SaveFile());
     EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
+    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
     ::close(other);
     EXPECT_EQ(Get(), "on disk");
     EXPECT_EQ(Image(), "image");
@@ -251,10 +270,15 @@ TEST_F(QovFileDumpTest, SaveFailingAtAnyStepLeavesTheOldFileWhole) {
                     return std::find(calls.begin(), calls.begin() + (n - 1), call) != calls.begin() + (n - 1);
                 };
                 if (saved) {
-                    // Only closing the lock on the replaced file may fail unnoticed.
-                    EXPECT_EQ(n, static_cast<int>(calls.size()));
-                    EXPECT_EQ(calls.back(), "close");
+                    // Past the rename: a failed flush of the folder leaves
+                    // the new file not yet flushed; closing the lock, or
+                    // reading the new file's stamp, may fail unnoticed.
+                    EXPECT_TRUE(before("rename"));
                     EXPECT_EQ(Get(), newBytes);
+                    if (!dump_.Flushed) {
+                        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kNotDurableMessage, path_));
+                        EXPECT_EQ(dump_.ErrReason, strerrordesc_np(error));
+                    }
                     continue;
                 }
                 EXPECT_EQ(Get(), before("rename") ? newBytes : oldBytes);
