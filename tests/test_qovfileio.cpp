@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +169,67 @@ TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
     ::close(other);
     EXPECT_EQ(Get(), "on disk");
     EXPECT_EQ(Image(), "image");
+}
+
+// The file on disk against the one last loaded or saved: any change of
+// size, modification time or bytes counts; a file gone, or another name,
+// has nothing to lose.
+TEST_F(QovFileDumpTest, FileChangedTellsAFileOnDiskFromTheOneLastLoadedOrSaved) {
+    const auto keepTime = [this](const std::function<void()>& change) {
+        struct stat before {};
+        ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+        change();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"untouched", [] {}, false},
+        {"same size, other bytes, same time", [&] { keepTime([this] { Put("image 2"); }); }, true},
+        {"same bytes, later time",
+         [this] {
+             const timespec later[2] = {{0, UTIME_OMIT}, {4000000000, 0}};
+             ::utimensat(AT_FDCWD, path_.c_str(), later, 0);
+         },
+         true},
+        {"longer, same time", [&] { keepTime([this] { Put("image 1 and more"); }); }, true},
+        {"gone", [this] { fs::remove(path_); }, false},
+        {"another name", [this] { dump_.FileName = (dir_ / "other.bin").string(); Put("other"); }, false},
+    };
+    for (const bool saved : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (saved ? " after a save" : " after a load"));
+            Load("image 1");
+            if (saved) {
+                ASSERT_TRUE(dump_.SaveFile());
+            }
+            c.change();
+            EXPECT_EQ(dump_.FileChanged(), c.changed);
+        }
+    }
+}
+
+TEST_F(QovFileDumpTest, KeepLockedHoldsTheFileFromTheLoadToTheSave) {
+    const auto lockedElsewhere = [this] {
+        const int other = ::open(path_.c_str(), O_RDONLY);
+        const bool locked = ::flock(other, LOCK_SH | LOCK_NB) != 0;
+        ::close(other);
+        return locked;
+    };
+    dump_.KeepLocked = true;
+    Load("image");
+    EXPECT_TRUE(lockedElsewhere());
+    dump_.WriteByte('I', 0);
+    ASSERT_TRUE(dump_.SaveFile()) << dump_.ErrMsg;
+    EXPECT_EQ(Get(), "Image");
+    EXPECT_FALSE(lockedElsewhere());
+    dump_.KeepLocked = false;
+    Load("image");
+    EXPECT_FALSE(lockedElsewhere());
 }
 
 TEST_F(QovFileDumpTest, AFailureMessageOutlivesLaterSuccesses) {
