@@ -1,12 +1,18 @@
 // vokta-roster in-process: every command on a sample roster, through the
 // same entry the executable uses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "cli/RosterTool.h"
+#include "framework/system/FaultSeam.h"
 #include "tests/support/TestSupport.h"
 #include "tools/sample_roster.h"
 
@@ -223,6 +229,58 @@ TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
     EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません: the file is read-only\n"));
     EXPECT_EQ(ReadBytes(roster), original);
     EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
+}
+
+// What the file layer says reaches the terminal: a roster too large to be
+// one, a roster in use, and files written but not yet safely on disk.
+TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's
+        int status;
+        std::string error;
+    };
+    int foreign = -1;
+    const Case cases[] = {
+        {"too large", [&] { std::filesystem::resize_file(roster, (uintmax_t{1} << 31) - 1); }, 0, 2,
+         Utf8(u8"vokta-roster: ファイル ") + roster +
+             Utf8(u8" は大きすぎます（2147483647 バイト。1048576 バイトまでです）\n")},
+        {"in use",
+         [&] {
+             foreign = ::open(roster.c_str(), O_RDONLY);
+             ::flock(foreign, LOCK_SH);
+         },
+         0, 2, Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" は開けません: in use by another program\n")},
+        {"backup not flushed", [] {}, 1, 0,
+         "vokta-roster: warning: the backup copy in " + backup + " is not yet safely on disk (Input/output error)\n"},
+        {"roster not flushed", [] {}, 2, 0,
+         "vokta-roster: warning: wrote " + roster + ", but it is not yet safely on disk (Input/output error)\n"},
+    };
+    ASSERT_EQ(Run({"set", roster, "1", "age=3"}), 0) << err.str();  // busyo.BAK now exists
+    fw::FaultSeam::Reset();
+    ASSERT_EQ(Run({"set", roster, "1", "age=4"}), 0) << err.str();
+    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+    fw::FaultSeam::Disengage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(roster, original);
+        c.arrange();
+        const uintmax_t size = std::filesystem::file_size(roster);
+        if (c.failedFolderFlush > 0) {
+            auto at = calls.begin();
+            for (int rename = 0; rename < c.failedFolderFlush; ++rename) at = std::find(at, calls.end(), "rename") + 1;
+            at = std::find(at, calls.end(), "fsync");
+            fw::FaultSeam::Reset();
+            fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, EIO, fw::FaultSeam::Repeat::Once);
+        }
+        EXPECT_EQ(Run({"set", roster, "1", "age=4"}), c.status);
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(err.str(), c.error);
+        if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
+        else EXPECT_EQ(std::filesystem::file_size(roster), size);
+        if (foreign >= 0) ::close(std::exchange(foreign, -1));
+    }
 }
 
 // --- dry runs, short rosters and paths, for every command that applies ---
