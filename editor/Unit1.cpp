@@ -166,7 +166,7 @@ bool TForm1::WriteRefused() {
 bool TForm1::OverwriteConfirmed() {
     if (!QovFileDump1->FileChanged()) return true;
     return fw::App().MessageBox("ファイル " + QovFileDump1->FileName +
-                                    " は読み込んだ後にほかのプログラムが書き換えています。上書きしますか？",
+                                    " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
                                 "上書きの確認", fw::MessageIcon::Question,
                                 fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes;
 }

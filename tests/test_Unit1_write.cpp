@@ -136,7 +136,7 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
         const fw::ShownMessage& question = widgetset.Messages.back();
         if (answer == fw::MessageAnswer::No) {
             EXPECT_EQ(question.Text, "ファイル " + rosterPath +
-                                         " は読み込んだ後にほかのプログラムが書き換えています。上書きしますか？");
+                                         " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？");
             EXPECT_EQ(question.Caption, "上書きの確認");
             EXPECT_EQ(question.Icon, fw::MessageIcon::Question);
             EXPECT_EQ(question.Buttons, fw::MessageButtons::YesNoDefaultNo);
