@@ -53,9 +53,15 @@ NotDurableError NotDurable(const String& name, const std::string& reason) {
     return NotDurableError(FormatText("ﾌｧｲﾙ %s は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません", name), reason);
 }
 
+// The program never changes its credentials.
 uid_t User() {
-    static const uid_t user = ::geteuid();  // the program never changes its credentials
+    static const uid_t user = ::geteuid();
     return user;
+}
+
+gid_t Group() {
+    static const gid_t group = ::getegid();
+    return group;
 }
 
 // A descriptor closed on destruction; a failure to close there is ignored:
@@ -306,7 +312,7 @@ mode_t TemporaryMode(const std::optional<mode_t>& finalMode, NewFileAccess acces
 // mode.
 bool TakeOverAttributes(int fd, const Target& target, const std::optional<mode_t>& finalMode) {
     const struct stat& old = target.status;
-    if (target.exists && (old.st_uid != User() || old.st_gid != ::getegid())) {
+    if (target.exists && (old.st_uid != User() || old.st_gid != Group())) {
         sys::Fchown(fd, old.st_uid, old.st_gid);  // refused unless privileged: the file becomes ours
     }
     return !finalMode || sys::Fchmod(fd, *finalMode) == 0;
