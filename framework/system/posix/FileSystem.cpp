@@ -152,6 +152,7 @@ int OpenLocked(const std::string& path, const String& name, FileLock lock, struc
         const FileIdentity locked = IdentityOf(status);
         if (sys::Stat(path, status) != 0) throw OpenFailure(name, Reason(errno));
         if (IdentityOf(status) == locked) return file.Release();
+        if (Now() >= deadline) throw OpenFailure(name, FileInUseReason);
     }
 }
 
@@ -331,9 +332,11 @@ void Replace(const std::string& path, const String& name, const char* data, size
     const int64_t deadline = LockDeadline();
     Target target;
     int locked = -1;
-    do {
+    for (;;) {
         target = ResolveTarget(path, name);
-    } while (target.exists && (locked = LockExistingTarget(target, name, deadline)) < 0);
+        if (!target.exists || (locked = LockExistingTarget(target, name, deadline)) >= 0) break;
+        if (Now() >= deadline) throw CreateFailure(name, FileInUseReason);
+    }
     const Descriptor lock(locked);
     if (target.exists) RemoveStaleTemporaries(target.path);
 
@@ -355,8 +358,9 @@ bool MakeDirectories(const std::string& directory) {
     }
     struct stat status {};
     if (sys::Stat(directory, status) != 0) return false;
+    if (S_ISDIR(status.st_mode)) return true;
     errno = ENOTDIR;
-    return S_ISDIR(status.st_mode);
+    return false;
 }
 
 }  // namespace
