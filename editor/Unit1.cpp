@@ -105,11 +105,15 @@ void TForm1::Button3Click(Component&) {
         return;
     }
     lastLoadFailed_ = false;  // the file now holds the roster shown
+    fw::App().ShowMessage(WriteReport(anythingToCopy, copied));
+}
+
+fw::String TForm1::WriteReport(bool anythingToCopy, bool copied) const {
     fw::String report = QovFileDump1->Flushed ? "データを書き換えました。"
                                               : "データを書き換えましたが、まだディスクに確実には保存されていません。";
     if (anythingToCopy && !copied) report += "バックアップファイルは作成できませんでした。";
     else if (copied && !QovBackUpFile1->Flushed) report += "バックアップファイルはまだディスクに確実には保存されていません。";
-    fw::App().ShowMessage(report);
+    return report;
 }
 
 void TForm1::Button4Click(Component&) {

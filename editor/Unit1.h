@@ -62,6 +62,9 @@ private:
     // A file changed on disk since it was loaded or written here is written
     // over only when the user says so.
     bool OverwriteConfirmed();
+    // What a write that put the roster in place did, and what became of
+    // the backup copy of the file on disk (when there was one to copy).
+    fw::String WriteReport(bool anythingToCopy, bool copied) const;
 
     // True from a failed load attempt until the next load or write succeeds.
     bool lastLoadFailed_ = false;
