@@ -172,8 +172,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     int textHeight = static_cast<int>(lines.size()) * LineHeight();
 
     std::vector<std::pair<std::string, MessageAnswer>> choices;
-    const bool yesNo = buttons != MessageButtons::Ok;
-    if (yesNo)
+    if (buttons != MessageButtons::Ok)
         choices = {{Cp932ToUtf8("はい"), MessageAnswer::Yes}, {Cp932ToUtf8("いいえ"), MessageAnswer::No}};
     else
         choices = {{"OK", MessageAnswer::Ok}};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A settings file that is a FIFO nobody writes to reads as no settings: the
-# main window opens at once, centred, and closing it leaves the FIFO as it
-# was, with exit code 0.
+# main window opens at once, centred (its outer box), and closing it leaves
+# the FIFO as it was, with exit code 0.
 #   test_fifo_settings.sh PATH-TO-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=${1:?usage: test_fifo_settings.sh PATH-TO-VOKTA}
@@ -15,8 +15,9 @@ mkfifo "$hive"
 rw_start "$program"
 rw_wait_window "ヴォクタル" 5               # a read of the FIFO would block for good
 main=$RW_WINDOW
-rw_geometry "$main"
-[[ $RW_X == 363 && $RW_Y == 314 ]] || rw_fail "main window at $RW_X,$RW_Y, not centred at 363,314"
+rw_outer "$main"
+read -r x y _ <<<"$RW_OUTER"
+[[ $x == 363 && $y == 314 ]] || rw_fail "main window at $x,$y, not centred at 363,314"
 
 rw_close "$main"
 rw_wait_exit 10
