@@ -119,7 +119,7 @@ void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::os
         out << file << " would be restored from " << backupName << '\n';
         return DescribeRestore(path, saved, out);
     }
-    if (!backup.Restore()) throw ToolError(file + ": " + WithReason(backup.ErrMsg, backup.ErrReason));
+    if (!backup.Restore()) throw ToolError(file + ": " + ComponentMessage(backup.ErrMsg, backup.ErrReason));
     out << "restored " << file << " from " << backupName << '\n';
     if (!backup.Flushed)
         err << "vokta-roster: warning: " << file << " is not yet safely on disk (" << backup.ErrReason << ")\n";

@@ -32,8 +32,9 @@ fw::String ComponentPath(const std::string& terminalPath);
 // between and is lost.
 enum class RosterAccess { Read, Write };
 
-// A component's message, then ": " and the system's reason when there is one.
-std::string WithReason(const fw::String& message, const std::string& reason);
+// A component's message in terminal text, then ": " and the system's reason
+// when there is one.
+std::string ComponentMessage(const fw::String& message, const std::string& reason);
 
 class RosterFile {
 public:
