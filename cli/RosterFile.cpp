@@ -1,5 +1,6 @@
 #include "cli/RosterFile.h"
 
+#include "cli/FailureReason.h"
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 #include "components/qovbkup.h"
@@ -15,7 +16,7 @@ fw::String ComponentPath(const std::string& terminalPath) {
 RosterFile::RosterFile(const fw::String& path) {
     image_.FileName = path;
     image_.MinimumSize = roster::FileSize;
-    if (!image_.LoadFile()) throw ToolError(ToTerminal(image_.ErrMsg));
+    if (!image_.LoadFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), ReadFailureReason(path)));
     records_.resize(roster::RecordCount);
     for (int index = 0; index < roster::RecordCount; ++index) {
         RosterRecord& record = records_[index];
@@ -42,7 +43,7 @@ fw::String RosterFile::Write(const std::vector<RosterRecord>& records, std::ostr
     }
     records_ = records;
     const fw::String backup = BackUp(warnings);
-    if (!image_.SaveFile()) throw ToolError(ToTerminal(image_.ErrMsg));
+    if (!image_.SaveFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), ReplaceFailureReason(Path())));
     return backup;
 }
 
@@ -58,8 +59,10 @@ fw::String RosterFile::BackUp(std::ostream& warnings) {
     backup.OrgFileName = Path();
     if (backup.BackUp()) return backup.BackUpFileName;
     const fw::String where = backup.BackUpFileName.empty() ? "" : " in " + backup.BackUpFileName;
+    const std::string reason = backup.BackUpFileName.empty() ? "" : ReplaceFailureReason(backup.BackUpFileName);
     warnings << "vokta-roster: warning: no backup copy made" << ToTerminal(where) << " ("
-             << ToTerminal(backup.ErrMsg) << "); writing " << ToTerminal(Path()) << " all the same\n";
+             << WithReason(ToTerminal(backup.ErrMsg), reason) << "); writing " << ToTerminal(Path())
+             << " all the same\n";
     return "";
 }
 

@@ -3,4 +3,6 @@
 
 #include "cli/RosterTool.h"
 
-int main(int argc, char** argv) { return cli::RunRosterTool({argv + 1, argv + argc}, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return cli::RunRosterTool({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
+}

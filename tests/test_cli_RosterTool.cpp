@@ -45,10 +45,11 @@ protected:
         WriteBytes(roster, original);
     }
 
-    int Run(const std::vector<std::string>& arguments) {
+    int Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+        std::istringstream in(input);
         out.str("");
         err.str("");
-        return cli::RunRosterTool(arguments, out, err);
+        return cli::RunRosterTool(arguments, in, out, err);
     }
 
     std::vector<std::string> OutLines() const {
@@ -213,14 +214,14 @@ TEST_F(RosterToolTest, AFailedBackupCopyIsAWarningAndTheWriteGoesAhead) {
     std::filesystem::create_directory(backup);  // a backup that cannot be replaced
     ASSERT_EQ(Run({"set", roster, "14", "age=1"}), 0);
     EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: warning: no backup copy made in ") + backup +
-                             Utf8(u8" (バックアップ処理でエラーが発生しました。); writing ") + roster + " all the same\n");
+                             Utf8(u8" (バックアップ処理でエラーが発生しました。: Is a directory); writing ") + roster + " all the same\n");
     EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 1));
 }
 
 TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
     std::filesystem::permissions(roster, std::filesystem::perms::owner_read);  // read-only, even for root
     EXPECT_EQ(Run({"set", roster, "14", "age=1"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません: the file is read-only\n"));
     EXPECT_EQ(ReadBytes(roster), original);
     EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
 }
@@ -230,7 +231,6 @@ TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
 TEST_F(RosterToolTest, DryRunsPrintTheChangesAndWriteNothing) {
     const Bytes saved = WithByte(original, 1, kAgeByte, 77);
     WriteBytes(backup, saved);
-    WriteBytes(csv, {});
     ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
     const std::string exported(reinterpret_cast<const char*>(ReadBytes(csv).data()), ReadBytes(csv).size());
     std::string edited = exported;
@@ -369,7 +369,7 @@ TEST_F(CsvImportTest, ImportTakesAnyColumnsByAliasOrCaption) {
 
 TEST_F(CsvImportTest, ExportAndImportReportFilesThatCannotBeUsed) {
     EXPECT_EQ(Run({"import", roster, dir / "missing.csv"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません: No such file or directory\n"));
     EXPECT_EQ(Run({"export", roster, dir.Path().string()}), 2) << "a directory";
     EXPECT_NE(err.str().find(Utf8(u8"を作成できません")), std::string::npos) << err.str();
 }
@@ -413,7 +413,7 @@ TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
 
 TEST_F(RosterToolTest, RestoreRefusesAMissingBackupLeavingTheFile) {
     EXPECT_EQ(Run({"restore", roster}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません: No such file or directory\n"));
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
