@@ -17,8 +17,9 @@ std::string CsvName(const fw::String& name, CsvEncoding encoding);
 // A cell of a CSV file in the encoding as terminal text.
 std::string CellText(const std::string& cell, CsvEncoding encoding);
 
-// Throws ToolError when text is not in the encoding, naming the first line
-// that is not and the encoding the file reads as, if any.
+// Throws ToolError when text is plainly not in the encoding (UTF-16; not
+// UTF-8, naming the first line that is not; UTF-8 given as CP932), saying
+// which encoding to give instead.
 void CheckCsvEncoding(const std::string& text, CsvEncoding encoding);
 
 }  // namespace cli

@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
 
 #include "cli/AttributeValues.h"
 #include "cli/RosterCommands.h"
+#include "cli/StdioBuffer.h"
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 
@@ -62,7 +62,7 @@ void AddEncoding(CLI::App& command, std::string& encoding) {
     command
         .add_option("--encoding", encoding,
                     "utf-8, or cp932 (Shift-JIS) as Excel on Japanese Windows opens and saves CSV files")
-        ->check(CLI::IsMember({"utf-8", "cp932"}, CLI::ignore_case))
+        ->transform(CLI::IsMember({"utf-8", "cp932"}, CLI::ignore_case))
         ->capture_default_str();
 }
 
@@ -90,13 +90,15 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
 
     CLI::App* show = declare("show", "Print one record.", [&] { RunShow(a.file, a.record, FormatNamed(a.format), out); });
     AddPath(*show, a.file, "FILE");
-    show->add_option("RECORD", a.record, "an index or an exact name as list shows it")->required();
+    show->add_option("RECORD", a.record, "an index, or an exact name as list shows it (a control character as \\x1b, a backslash as \\\\)")
+        ->required();
     AddFormat(*show, a.format, {"text", "json"});
 
     CLI::App* set = declare("set", "Set attributes of one record or many, after a backup copy of the file.",
                             [&] { RunSet(a.file, a.record, a.assignments, a.dryRun, out, err); });
     AddPath(*set, a.file, "FILE");
-    set->add_option("RECORD", a.record, "an index, a range such as 100-199, all, or an exact name")->required();
+    set->add_option("RECORD", a.record, "an index, a range such as 100-199, all, or an exact name as list shows it")
+        ->required();
     set->add_option("ASSIGNMENT", a.assignments, "ATTR=VALUE; ATTR is one of " + AttributeNames())->required();
     AddDryRun(*set, a.dryRun);
 
@@ -179,9 +181,9 @@ int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std
 
 // A status of 2 when out or err could not take everything written.
 int CheckOutput(int status, std::ostream& out, std::ostream& err) {
-    errno = 0;
     if (!out.flush()) {
-        const int error = errno;
+        const auto* buffer = dynamic_cast<const StdioBuffer*>(out.rdbuf());
+        const int error = buffer ? buffer->Error() : 0;
         err << kToolName << ": cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
             << '\n';
         status = kFailure;

@@ -17,20 +17,21 @@ std::string Escaped(unsigned char byte) {
 
 bool IsCp932TrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
-// The length of the well-formed UTF-8 sequence at text[at], 0 for none.
-// C1 controls (U+0080 to U+009F) count as none: terminals obey them too.
-size_t Utf8SequenceLength(const std::string& text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                          : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (size_t n = 1; n < length; ++n)
-        if ((static_cast<unsigned char>(text[at + n]) & 0xC0) != 0x80) return 0;
-    if (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) return 0;
-    return length;
+// C1 controls (U+0080 to U+009F): terminals obey them as they do ESC.
+bool IsC1Control(const std::string& text, size_t at, size_t length) {
+    return length == 2 && text[at] == '\xC2' && static_cast<unsigned char>(text[at + 1]) < 0xA0;
 }
 
 }  // namespace
+
+size_t Utf8Length(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (size_t n = 1; n < length; ++n)
+        if ((static_cast<unsigned char>(text[at + n]) & 0xC0) != 0x80) return 0;
+    return length;
+}
 
 std::string ToTerminal(const fw::String& text) { return fw::Cp932ToUtf8(text); }
 
@@ -65,11 +66,12 @@ std::string Excerpt(const std::string& text) {
     size_t characters = 0;
     for (size_t at = 0; at < text.size(); ++characters) {
         if (characters == kExcerptLength) return excerpt + "...";
-        const size_t length = Utf8SequenceLength(text, at);
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (length == 0 || IsControl(byte)) excerpt += Escaped(byte);
-        else excerpt += text.substr(at, length);
-        at += std::max<size_t>(length, 1);
+        const size_t length = std::max<size_t>(Utf8Length(text, at), 1);
+        const bool escaped = Utf8Length(text, at) == 0 || IsControl(static_cast<unsigned char>(text[at])) ||
+                             IsC1Control(text, at, length);
+        for (size_t n = 0; n < length; ++n)
+            excerpt += escaped ? Escaped(static_cast<unsigned char>(text[at + n])) : std::string(1, text[at + n]);
+        at += length;
     }
     return excerpt;
 }
@@ -77,7 +79,7 @@ std::string Excerpt(const std::string& text) {
 size_t TerminalWidth(const std::string& text) {
     size_t width = 0;
     for (size_t at = 0; at < text.size();) {
-        const size_t length = std::max<size_t>(Utf8SequenceLength(text, at), 1);
+        const size_t length = std::max<size_t>(Utf8Length(text, at), 1);
         const bool narrow = length == 1 || text.compare(at, length, "\xEF\xBF\xBD") == 0 ||
                             (text.compare(at, 2, "\xEF\xBD") == 0 && static_cast<unsigned char>(text[at + 2]) >= 0xA1) ||
                             (text.compare(at, 2, "\xEF\xBE") == 0 && static_cast<unsigned char>(text[at + 2]) <= 0x9F);

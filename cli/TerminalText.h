@@ -23,6 +23,10 @@ fw::String FromTerminal(const std::string& text);
 // would come back as U+FF5E); nothing otherwise.
 std::optional<fw::String> FromTerminalExactly(const std::string& text);
 
+// The length of the well-formed UTF-8 sequence at text[at], 0 when it is
+// malformed or cut off.
+size_t Utf8Length(const std::string& text, size_t at);
+
 // A record name as the terminal shows it, and as RECORD arguments name it:
 // UTF-8 with each control character written "\x1b" and a backslash "\\", so
 // that no byte of the roster moves the cursor or changes the terminal.
