@@ -54,9 +54,8 @@ std::string ReplaceFailureReason(const fw::String& path) {
         return SystemReason(errno);
     }
     // The replacement is made beside the file, in its folder.
-    std::string folder = std::filesystem::path(system).parent_path().string();
-    if (folder.empty()) folder = ".";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return SystemReason(errno);
+    const std::filesystem::path folder = std::filesystem::path(system).parent_path();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return SystemReason(errno);
     return "";
 }
 

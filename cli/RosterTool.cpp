@@ -28,7 +28,7 @@ struct Arguments {
     std::string other;  // diff's B, the CSV file of export and import
     std::string record;
     std::vector<std::string> assignments;
-    std::string format = "text";
+    std::string format = "text";  // "table" or "text" for Format::Text
     std::string encoding = "utf-8";
     ExportOptions exportOptions;
     bool dryRun = false;
@@ -51,8 +51,8 @@ void AddPath(CLI::App& command, std::string& path, const std::string& name,
 
 void AddFormat(CLI::App& command, std::string& format, const std::vector<std::string>& names) {
     format = names.front();
-    std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    std::string list = names.front();
+    for (size_t i = 1; i < names.size(); ++i) list += (i + 1 < names.size() ? ", " : " or ") + names[i];
     command.add_option("--format", format, list + "; the JSON schema is in the README")
         ->check(CLI::IsMember(names))
         ->capture_default_str();
