@@ -1,62 +1,50 @@
 #include "cli/FailureReason.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
+#include <system_error>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
-#include "framework/system/SystemPath.h"
+#include "cli/FileProbe.h"
+#include "cli/TerminalText.h"
 
 namespace cli {
 
 namespace {
 
-std::string SystemReason(int error) { return std::strerror(error); }
+namespace fs = std::filesystem;
 
-// The reason an existing file cannot be opened with flags and locked, or "".
-// O_NONBLOCK: a FIFO put in the file's place must not hang the check.
-std::string OpenAndLockReason(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return SystemReason(errno);
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked ? "in use by another program" : "";
+const char* const kMissing = "No such file or directory";
+
+fs::path SystemPath(const fw::String& path) {
+    const std::string utf8 = ToTerminal(path);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// The reason the existing file at path cannot be used, or "".
-std::string ExistingFileReason(const std::string& path, const struct stat& status, int flags) {
-    if (S_ISDIR(status.st_mode)) return SystemReason(EISDIR);
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
-    if (flags != O_RDONLY && (status.st_mode & 0222) == 0) return "the file is read-only";
-    return OpenAndLockReason(path, flags);
+// The reason the file at path cannot be opened as the file layer opens it
+// ("" when it can), or nothing when there is no file.
+std::optional<std::string> ExistingFileReason(const fs::path& path, bool forWriting) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
+    if (error) return error.message();
+    if (fs::is_directory(status)) return "Is a directory";
+    if (!fs::is_regular_file(status)) return "not a regular file";
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (forWriting && (status.permissions() & writable) == fs::perms::none) return "the file is read-only";
+    return OpenProbe(path, forWriting);
 }
 
 }  // namespace
 
 std::string ReadFailureReason(const fw::String& path) {
-    const std::string system = fw::ToSystemPath(path);
-    struct stat status {};
-    if (::stat(system.c_str(), &status) != 0) return SystemReason(errno);
-    return ExistingFileReason(system, status, O_RDONLY);
+    return ExistingFileReason(SystemPath(path), false).value_or(kMissing);
 }
 
 std::string ReplaceFailureReason(const fw::String& path) {
-    const std::string system = fw::ToSystemPath(path);
-    struct stat status {};
-    if (::stat(system.c_str(), &status) == 0) {
-        std::string reason = ExistingFileReason(system, status, O_WRONLY);
-        if (!reason.empty()) return reason;
-    } else if (errno != ENOENT) {
-        return SystemReason(errno);
-    }
+    const fs::path system = SystemPath(path);
+    if (std::optional<std::string> reason = ExistingFileReason(system, true)) return *reason;
     // The replacement is made beside the file, in its folder.
-    const std::filesystem::path folder = std::filesystem::path(system).parent_path();
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return SystemReason(errno);
-    return "";
+    const fs::path folder = system.parent_path();
+    return FolderProbe(folder.empty() ? fs::path(".") : folder);
 }
 
 std::string WithReason(const std::string& message, const std::string& reason) {
