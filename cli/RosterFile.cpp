@@ -12,16 +12,12 @@ fw::String ComponentPath(const std::string& terminalPath) {
     return *path;
 }
 
-std::string ComponentMessage(const fw::String& message, const std::string& reason) {
-    return ToTerminal(message) + (reason.empty() ? "" : ": " + reason);
-}
-
 RosterFile::RosterFile(const fw::String& path, RosterAccess access) {
     image_.FileName = path;
     image_.MinimumSize = roster::FileSize;
     image_.MaximumSize = roster::MaximumFileSize;
     image_.KeepLocked = access == RosterAccess::Write;
-    if (!image_.LoadFile()) throw ToolError(ComponentMessage(image_.ErrMsg, image_.ErrReason));
+    if (!image_.LoadFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), image_.ErrReason));
     records_.resize(roster::RecordCount);
     for (int index = 0; index < roster::RecordCount; ++index) {
         RosterRecord& record = records_[index];
@@ -48,7 +44,7 @@ fw::String RosterFile::Write(const std::vector<RosterRecord>& records, std::ostr
     }
     records_ = records;
     const fw::String backup = BackUp(warnings);
-    if (!image_.SaveFile()) throw ToolError(ComponentMessage(image_.ErrMsg, image_.ErrReason));
+    if (!image_.SaveFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), image_.ErrReason));
     if (!image_.Flushed)
         warnings << "vokta-roster: warning: wrote " << ToTerminal(Path()) << ", but it is not yet safely on disk ("
                  << image_.ErrReason << ")\n";
@@ -73,7 +69,7 @@ fw::String RosterFile::BackUp(std::ostream& warnings) {
     }
     const fw::String where = backup.BackUpFileName.empty() ? "" : " in " + backup.BackUpFileName;
     warnings << "vokta-roster: warning: no backup copy made" << ToTerminal(where) << " ("
-             << ComponentMessage(backup.ErrMsg, backup.ErrReason) << "); writing " << ToTerminal(Path())
+             << WithReason(ToTerminal(backup.ErrMsg), backup.ErrReason) << "); writing " << ToTerminal(Path())
              << " all the same\n";
     return "";
 }

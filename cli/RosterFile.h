@@ -32,10 +32,6 @@ fw::String ComponentPath(const std::string& terminalPath);
 // between and is lost.
 enum class RosterAccess { Read, Write };
 
-// A component's message in terminal text, then ": " and the system's reason
-// when there is one.
-std::string ComponentMessage(const fw::String& message, const std::string& reason);
-
 class RosterFile {
 public:
     // Loads the roster at path (CP932); throws ToolError with the file

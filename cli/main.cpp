@@ -2,5 +2,12 @@
 #include <iostream>
 
 #include "cli/RosterTool.h"
+#include "cli/StdioBuffer.h"
 
-int main(int argc, char** argv) { return cli::RunRosterTool({argv + 1, argv + argc}, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    cli::StdioBuffer output(stdout);
+    cli::StdioBuffer errors(stderr);
+    std::ostream out(&output);
+    std::ostream err(&errors);
+    return cli::RunRosterTool({argv + 1, argv + argc}, std::cin, out, err);
+}

@@ -101,7 +101,7 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
     const Case cases[] = {
         {"empty name", [] { return std::string(); }, openMessage, "No such file or directory"},
         {"missing file", [this] { return (dir_ / "missing.bin").string(); }, openMessage, "No such file or directory"},
-        {"directory", [this] { return dir_.string(); }, openMessage, "not a regular file"},
+        {"directory", [this] { return dir_.string(); }, openMessage, "Is a directory"},
         {"too large for 32 bits",
          [this] {
              const fs::path huge = dir_ / "huge.bin";
