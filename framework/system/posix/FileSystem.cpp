@@ -36,6 +36,11 @@ std::string Reason(int error) {
     return description ? description : "error " + std::to_string(error);
 }
 
+// The reason for refusing what is not a regular file.
+std::string NotRegularReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? Reason(EISDIR) : "not a regular file";
+}
+
 // The reason for a failed lock: EWOULDBLOCK is another program's lock.
 std::string LockReason(int error) { return error == EWOULDBLOCK ? FileInUseReason : Reason(error); }
 
@@ -145,7 +150,7 @@ int OpenLocked(const std::string& path, const String& name, FileLock lock, struc
     for (;;) {
         Descriptor file(sys::Open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (!file.Valid() || sys::Fstat(file.Get(), status) != 0) throw OpenFailure(name, Reason(errno));
-        if (!S_ISREG(status.st_mode)) throw OpenFailure(name, "not a regular file");
+        if (!S_ISREG(status.st_mode)) throw OpenFailure(name, NotRegularReason(status));
         if (HeldHere(status)) return file.Release();
         if (const int error = LockBefore(file.Get(), LockOperation(lock), deadline))
             throw OpenFailure(name, LockReason(error));
@@ -199,7 +204,7 @@ Target ResolveTarget(const std::string& path, const String& name) {
 // may not write. A file this process holds through a WriteLock is in our
 // own hands already.
 int LockExistingTarget(Target& target, const String& name, int64_t deadline) {
-    if (!S_ISREG(target.status.st_mode)) throw CreateFailure(name, "not a regular file");
+    if (!S_ISREG(target.status.st_mode)) throw CreateFailure(name, NotRegularReason(target.status));
     if ((target.status.st_mode & 0222) == 0) throw CreateFailure(name, "the file is read-only");
     Descriptor lock(sys::Open(target.path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!lock.Valid()) throw CreateFailure(name, Reason(errno));
