@@ -12,13 +12,15 @@
 #                            instructions of one tick (callgrind)
 # Environment: BENCH_BUILD (default ./build-bench), BENCH_RUNS (start-ups of
 # each program, default 11), BENCH_DISPLAY (an X display number for the
-# private Xvfb; default: a free one), ABOUT_SECONDS (default 20),
-# CALLGRIND_SECONDS (default 10).
+# private Xvfb; default: a free one), BENCH_REALTIME (0: start-ups at normal
+# priority; default 1), ABOUT_SECONDS (default 20), CALLGRIND_SECONDS
+# (default 10).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BENCH_BUILD:-$ROOT/build-bench}"
 RUNS="${BENCH_RUNS:-11}"
+REALTIME="${BENCH_REALTIME:-1}"
 ABOUT_SECONDS="${ABOUT_SECONDS:-20}"
 CALLGRIND_SECONDS="${CALLGRIND_SECONDS:-10}"
 BIN="$BUILD/tools/bench"
@@ -100,17 +102,32 @@ startup_command() {
 # "MEDIAN MIN MAX" of column (1, 2: microseconds; 3: kilobytes) of a program's runs, in ms or MB.
 startup_summary() { awk -v c="$2" '{print $c / (c < 3 ? 1000 : 1024)}' "$WORK/$1" | summary; }
 
+# Where allowed (root, or CAP_SYS_NICE), the start-ups and the X server run
+# at real-time priority while they are timed: on a shared machine the other
+# work there then delays them far less, and the ranges narrow.
+STARTUP_PRIORITY=()
+raise_priority() {
+  [[ $REALTIME == 1 ]] || return 0
+  if chrt -f -p 10 "$XVFB_PID" 2>/dev/null; then STARTUP_PRIORITY=(chrt -f 10); fi
+}
+lower_priority() {
+  if ((${#STARTUP_PRIORITY[@]})); then chrt -o -p 0 "$XVFB_PID" >/dev/null; fi
+  STARTUP_PRIORITY=()
+}
+
 startup() {
+  raise_priority
   echo "== Start-up: exec to the first frame with text, and to the first mapped window;"
-  echo "   peak RSS after closing it ($RUNS runs each, in turn)"
+  echo "   peak RSS after closing it ($RUNS runs each, in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
   local order=(floor vokta) i k program
   for program in "${order[@]}"; do : >"$WORK/$program"; done
   for ((i = 0; i < RUNS; i++)); do
     for ((k = 0; k < ${#order[@]}; k++)); do
       program=${order[(i + k) % ${#order[@]}]}
-      fresh_home "$BIN/window_probe" start "$(startup_command "$program")" >>"$WORK/$program"
+      fresh_home "${STARTUP_PRIORITY[@]}" "$BIN/window_probe" start "$(startup_command "$program")" >>"$WORK/$program"
     done
   done
+  lower_priority
   printf '%-28s %9s %11s %9s %11s %9s %11s\n' "" "text (ms)" "min-max" "map (ms)" "min-max" \
     "RSS (MB)" "min-max"
   local column figures line
