@@ -1,5 +1,8 @@
 #include "components/qovfileio.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "framework/base/Exception.h"
 
 TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
@@ -85,6 +88,16 @@ uint32_t TQovFileDump::ReadBytes(int32_t position, int width) {
     uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[i];
     return value;
+}
+
+void TQovFileDump::ReadBlock(int32_t position, void* buffer, int32_t count) {
+    if (count <= 0) return;
+    std::memset(buffer, 0, static_cast<size_t>(count));
+    const int64_t start = int64_t{Offset} + position;
+    const int64_t skipped = std::max<int64_t>(0, -start);  // bytes before the image read as 0
+    if (skipped >= count) return;
+    image_.Seek(start + skipped);
+    image_.Read(static_cast<char*>(buffer) + skipped, static_cast<int32_t>(count - skipped));
 }
 
 void TQovFileDump::WriteBytes(uint32_t value, int32_t position, int width) {

@@ -63,6 +63,10 @@ public:
     int32_t ReadLong(int32_t position);
     uint32_t ReadULong(int32_t position);
 
+    // Copies count bytes from the position into buffer, as count ReadByte
+    // calls would: bytes outside the image read as 0.
+    void ReadBlock(int32_t position, void* buffer, int32_t count);
+
     void WriteChar(int32_t value, int32_t position);
     void WriteByte(int32_t value, int32_t position);
     void WriteShort(int32_t value, int32_t position);

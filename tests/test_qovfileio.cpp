@@ -301,6 +301,27 @@ TEST_F(QovFileDumpTest, ReadsPastTheEndGiveZeroAndWritesThereZeroFillTheGap) {
     EXPECT_EQ(Get(), std::string("\x11\x22\x33\0\0\0\x55\x44", 8));
 }
 
+// A block read is the same as as many byte reads: across the start, the end,
+// wholly outside the image and from an offset.
+TEST_F(QovFileDumpTest, ReadBlockEqualsByteReads) {
+    Load("\x01\x02\x03\x04\x05");
+    struct Case {
+        int32_t offset, position, count;
+    };
+    for (const Case& c : {Case{0, 0, 5}, Case{0, 1, 3}, Case{2, 1, 2}, Case{0, -2, 4}, Case{-3, 1, 5},
+                          Case{0, -9, 3}, Case{0, 3, 6}, Case{0, 5, 2}, Case{4, 7, 2}, Case{0, -2, 9},
+                          Case{0, 2, 0}, Case{INT32_MAX, 1, 3}, Case{INT32_MIN, -1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", position " << c.position << ", count "
+                                        << c.count);
+        dump_.Offset = c.offset;
+        std::string expected;
+        for (int32_t i = 0; i < c.count; ++i) expected += static_cast<char>(dump_.ReadByte(c.position + i));
+        std::string block(static_cast<size_t>(c.count), '\x7F');
+        dump_.ReadBlock(c.position, block.data(), c.count);
+        EXPECT_EQ(block, expected);
+    }
+}
+
 // Every call the save makes is failed in turn, once and from then on: the
 // old file stays whole (or is wholly new once the rename went through), no
 // temporary file is left, and the failure is reported.
