@@ -10,11 +10,11 @@ fw::String RangeMessage(int maximum) {
 
 fw::String RecordName(TQovFileDump& image, int index) {
     image.Offset = index * RecordSize;
+    char bytes[NameLength];
+    image.ReadBlock(0, bytes, NameLength);
     fw::String name;
-    for (int position = 0; position < NameLength; ++position) {
-        char c = image.ReadChar(position);
+    for (char c : bytes)
         if (c != 0) name += c;  // a 0 byte adds nothing and does not end the name
-    }
     return name;
 }
 
