@@ -28,7 +28,7 @@ constexpr PlacementValue Values[] = {
 
 void RestorePlacement(fw::Form& form, const char* key) {
     fw::Registry registry;
-    registry.OpenKey(key, false);  // a missing key makes the first read fail
+    if (!registry.OpenKey(key, false)) return;  // nothing stored yet: the window stays centred
     for (const PlacementValue& value : Values) {
         try {
             (form.*value.Set)(registry.ReadInteger(value.Name));

@@ -1,6 +1,7 @@
 #include "framework/system/posix/RegistryHive.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -8,6 +9,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/system/FileSystem.h"
+#include "framework/system/posix/SystemCalls.h"
 
 namespace fw {
 
@@ -134,6 +136,10 @@ String HomeDirectory() {
 constexpr int64_t kMaximumFileSize = 1 << 20;
 
 bool ReadWholeFile(const std::string& path, String& contents) {
+    // A first run has no settings file: that is found out without an
+    // exception, so that starting up does not load the unwinder's tables.
+    struct stat status {};
+    if (sys::Stat(path, status) != 0) return false;
     try {
         InputFile file(NativePath{path}, FileLock::Shared);
         if (file.Size() > kMaximumFileSize) return false;
