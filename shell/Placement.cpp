@@ -1,6 +1,6 @@
 #include "shell/Placement.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "framework/base/Exception.h"
 #include "framework/system/Registry.h"
@@ -46,8 +46,8 @@ void StorePlacement(fw::Form& form, const char* key) {
         for (const PlacementValue& value : Values) registry.WriteInteger(value.Name, (form.*value.Get)());
     } catch (const fw::RegistryError& failure) {
         // The terminal reads UTF-8; the message is CP932 like every text here.
-        std::cerr << "vokta: the placement of " << form.Name
-                  << " was not stored: " << fw::ToSystemPath(failure.Message()) << '\n';
+        std::fprintf(stderr, "vokta: the placement of %s was not stored: %s\n", form.Name.c_str(),
+                     fw::ToSystemPath(failure.Message()).c_str());
     }
 }
 
