@@ -6,7 +6,6 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 
-#include <stdexcept>
 
 #include "framework/fltk/FltkStartUp.h"
 #include "framework/fltk/FormPeer.h"
@@ -49,9 +48,7 @@ FormPeer& EnsurePeer(Form& form) {
 }  // namespace
 
 FltkWidgetset::FltkWidgetset() {
-    fltk::PrepareFltk();
-    fl_open_display();
-    if (!fl_display) throw std::runtime_error("no X display");
+    fltk::StartFltk();
     fltk::SetUpLook();
     Fl_Window::default_xclass("vokta");
     current = this;
