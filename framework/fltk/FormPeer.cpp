@@ -65,6 +65,24 @@ void FormWindow::resize(int x, int y, int w, int h) {
     if (peer) peer->WindowResized();
 }
 
+void FormWindow::flush() {
+    Fl_Double_Window::flush();
+    if (drawn_) return;
+    drawn_ = true;
+    if (focusWhenDrawn_) TakeKeyboardFocusOfViewable(this);
+    focusWhenDrawn_ = false;
+}
+
+void FormWindow::hide() {
+    drawn_ = focusWhenDrawn_ = false;
+    Fl_Double_Window::hide();
+}
+
+void FormWindow::TakeKeyboardFocus() {
+    if (drawn_) fltk::TakeKeyboardFocus(this);
+    else focusWhenDrawn_ = true;
+}
+
 FormPeer::FormPeer(Form& form) : form_(form), knownFrame_(ExpectedFrame(form.Border())) {
     LivePeers().push_back(this);
     Fl_Group::current(nullptr);
@@ -210,7 +228,7 @@ void FormPeer::ApplyFocus(bool force) {
     Fl_Widget* target = active ? active->Widget() : nullptr;
     Fl_Widget* current = Fl::focus();
     if (current && !window_->contains(current) && !force) return;
-    if (force) TakeKeyboardFocus(window_);
+    if (force) window_->TakeKeyboardFocus();
     if (target && current == target) return;
     if (target && target->visible_r() && target->active_r()) target->take_focus();
     else if (current != window_) Fl::focus(window_);

@@ -20,8 +20,19 @@ public:
     FormWindow(int w, int h);
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;
+    void flush() override;
+    void hide() override;
+
+    // Gives the window the X keyboard focus (see KeyboardFocus.h). A window
+    // just shown takes it once it has drawn, when it is viewable for sure:
+    // asking the X server before that would hold up its first frame.
+    void TakeKeyboardFocus();
 
     FormPeer* peer = nullptr;  // cleared when the peer goes
+
+private:
+    bool drawn_ = false;              // since it was last shown
+    bool focusWhenDrawn_ = false;
 };
 
 class FormPeer : public ControlPeer {

@@ -17,18 +17,34 @@ bool WindowManagerRunning() {
     return XGetSelectionOwner(fl_display, atom) != 0;
 }
 
-void TakeKeyboardFocus(Fl_Window* window) {
-    if (!fl_display || !window || !window->shown() || WindowManagerRunning()) return;
-    Window xid = fl_xid(window);
-    XSync(fl_display, False);
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(fl_display, xid, &attributes) || attributes.map_state != IsViewable) return;
+namespace {
+
+bool MayTakeKeyboardFocus(Fl_Window* window) {
+    return fl_display && window && window->shown() && !WindowManagerRunning();
+}
+
+void SetKeyboardFocus(Window xid) {
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(fl_display, &focus, &revert);
     if (focus == xid) return;
     XSetInputFocus(fl_display, xid, RevertToPointerRoot, CurrentTime);
     XFlush(fl_display);
+}
+
+}  // namespace
+
+void TakeKeyboardFocus(Fl_Window* window) {
+    if (!MayTakeKeyboardFocus(window)) return;
+    Window xid = fl_xid(window);
+    XSync(fl_display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(fl_display, xid, &attributes) || attributes.map_state != IsViewable) return;
+    SetKeyboardFocus(xid);
+}
+
+void TakeKeyboardFocusOfViewable(Fl_Window* window) {
+    if (MayTakeKeyboardFocus(window)) SetKeyboardFocus(fl_xid(window));
 }
 
 }  // namespace fw::fltk

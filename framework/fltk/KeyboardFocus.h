@@ -14,5 +14,8 @@ bool WindowManagerRunning();
 // Gives window the X keyboard focus when no window manager runs and the
 // window is mapped.
 void TakeKeyboardFocus(Fl_Window* window);
+// The same for a window known to be viewable (one that has drawn), without
+// asking the X server whether it is.
+void TakeKeyboardFocusOfViewable(Fl_Window* window);
 
 }  // namespace fw::fltk
