@@ -3,25 +3,66 @@
 #include "framework/fltk/FltkStartUp.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Preferences.H>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <iterator>
-#include <optional>
-#include <string>
 
 namespace fw::fltk {
 
 namespace {
 
-void ReadOptionsQuietly() {
-    const char* home = std::getenv("HOME");
-    std::optional<std::string> saved = home ? std::optional<std::string>(home) : std::nullopt;
-    setenv("HOME", "/dev/null", 1);  // "/dev/null/.fltk" cannot be made
-    Fl::option(Fl::OPTION_VISIBLE_FOCUS);
-    if (saved) setenv("HOME", saved->c_str(), 1);
-    else unsetenv("HOME");
+// FLTK's options as it has them without any preferences file, under the
+// names its preferences give them.
+struct OptionDefault {
+    Fl::Fl_Option Option;
+    const char* Name;
+    int Value;
+};
+constexpr OptionDefault OptionDefaults[] = {
+    {Fl::OPTION_ARROW_FOCUS, "ArrowFocus", 0},   {Fl::OPTION_VISIBLE_FOCUS, "VisibleFocus", 1},
+    {Fl::OPTION_DND_TEXT, "DNDText", 1},         {Fl::OPTION_SHOW_TOOLTIPS, "ShowTooltips", 1},
+    {Fl::OPTION_FNFC_USES_GTK, "FNFCUsesGTK", 1},
+};
+using OptionValues = unsigned char[Fl::OPTION_LAST];
+
+// Fl::option() fills FLTK's options, the first time one is asked for, from
+// the system's preferences and the user's ~/.fltk, and it opens the system's
+// in a way that marks them changed: run as root, each start would rewrite
+// /etc/fltk/fltk.org/fltk.prefs. They are read here without that and put
+// where FLTK keeps them, in members it keeps private: an explicit
+// instantiation is where C++ lets code name a private member.
+template <OptionValues* Options, unsigned char* Read>
+struct FltkOptionStore {
+    friend void StoreFltkOptions(const OptionValues& values) {
+        std::copy(std::begin(values), std::end(values), *Options);
+        *Read = 1;
+    }
+};
+void StoreFltkOptions(const OptionValues& values);
+template struct FltkOptionStore<&Fl::options_, &Fl::options_read_>;
+
+// The system's settings of FLTK's options over its defaults. The user's
+// ~/.fltk is not read (FLTK would make that folder, outside the XDG
+// directories); the group is opened by its index, which marks nothing
+// changed, where opening it by name would.
+void ReadOptions() {
+    OptionValues values{};
+    for (const OptionDefault& option : OptionDefaults) values[option.Option] = option.Value;
+    Fl_Preferences system(Fl_Preferences::SYSTEM, "fltk.org", "fltk");
+    for (int group = 0; group < system.groups(); ++group) {
+        if (std::strcmp(system.group(group), "options") != 0) continue;
+        Fl_Preferences options(system, group);
+        for (const OptionDefault& option : OptionDefaults) {
+            int value = option.Value;
+            options.get(option.Name, value, option.Value);
+            values[option.Option] = value != 0;
+        }
+    }
+    StoreFltkOptions(values);
 }
 
 // The atoms FLTK 1.3 interns as it opens the display and shows its first
@@ -59,7 +100,7 @@ void OpenDisplay() {
 
 void StartFltk() {
     std::setlocale(LC_CTYPE, "");
-    ReadOptionsQuietly();
+    ReadOptions();
     OpenDisplay();
 }
 

@@ -2,10 +2,8 @@
 // FLTK's start: what it needs before it opens the display, then the display.
 // - the character type of the user's locale (LC_CTYPE only), without
 //   which Xlib opens no input method and a text field takes no Japanese;
-// - its options (Fl::option), which FLTK 1.3 reads from ~/.fltk the first
-//   time one is asked for, creating that folder outside the XDG
-//   directories as it does: they are read once with HOME pointing where no
-//   folder can be made, so FLTK keeps its defaults and writes nothing;
+// - its options (Fl::option): the system's settings of them over FLTK's
+//   defaults, read without writing any preferences file;
 // - the display, opened as FLTK opens it, with the atoms FLTK asks for one
 //   by one asked for in a single request first: each of FLTK's asks is then
 //   answered from Xlib's cache, not by a round trip to the X server.
