@@ -6,17 +6,23 @@
 #include <unistd.h>
 #include <FL/Fl.H>
 
-#include <fstream>
-#include <iterator>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Help_View.H>
+#include <FL/Fl_Input.H>
+#include <FL/fl_ask.H>
+
+#include <cstdint>
 #include <memory>
 
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/MessageBoxWindow.h"
+#include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/FileSystem.h"
 #include "framework/ui/HelpDocument.h"
-
-#include <FL/Fl_Help_Dialog.H>
 
 namespace fw::fltk {
 
@@ -35,14 +41,80 @@ bool IsFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The document's text; empty when it cannot be read, which HelpTarget takes
+// as a document without the context's anchor.
 std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        InputFile file(NativePath{path}, FileLock::Shared);
+        std::string text(static_cast<std::size_t>(file.Size()), '\0');
+        file.ReadExactly(text.data(), text.size());
+        return text;
+    } catch (const Exception&) {
+        return {};
+    }
 }
 
-std::unique_ptr<Fl_Help_Dialog>& Dialog() {
-    static std::unique_ptr<Fl_Help_Dialog> dialog;
-    return dialog;
+// The document in FLTK's HTML view, with buttons for a smaller and a larger
+// text and a field that finds a text, as FLTK's own help dialog has them.
+// That dialog is not used: it would link FLTK's image library, and with it
+// the JPEG and PNG ones, into the program for a document without pictures.
+class HelpWindow : public Fl_Double_Window {
+public:
+    HelpWindow()
+        : Fl_Double_Window(640, 480),
+          smaller_(10, 5, 25, 25, "F"),
+          larger_(45, 5, 25, 25, "F"),
+          findIcon_(400, 5, 25, 25, "@search"),
+          find_(425, 5, 205, 25),
+          view_(10, 35, 620, 435) {
+        end();
+        resizable(view_);
+        smaller_.labelsize(10);
+        larger_.labelsize(16);
+        smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
+        larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
+        find_.when(FL_WHEN_ENTER_KEY_ALWAYS);
+        find_.callback(OnFind);
+    }
+
+    void Load(const std::string& target) {
+        view_.load(target.c_str());
+        copy_label(view_.title());
+        found_ = 0;
+    }
+
+private:
+    static constexpr int SmallestText = 8, LargestText = 18;
+
+    static HelpWindow& Of(Fl_Widget* widget) { return *static_cast<HelpWindow*>(widget->window()); }
+
+    static void OnTextSize(Fl_Widget* button, void* step) {
+        Fl_Help_View& view = Of(button).view_;
+        const int size = view.textsize() + static_cast<int>(reinterpret_cast<intptr_t>(step));
+        if (size >= SmallestText && size <= LargestText) view.textsize(size);
+    }
+
+    // Each Enter finds the next place of the text, from the top again after
+    // the last one.
+    static void OnFind(Fl_Widget* field, void*) {
+        HelpWindow& window = Of(field);
+        window.found_ = window.view_.find(window.find_.value(), window.found_);
+        if (window.found_ < 0) {
+            window.found_ = 0;
+            fl_beep();
+        }
+    }
+
+    Fl_Button smaller_, larger_;
+    Fl_Box findIcon_;
+    Fl_Input find_;
+    Fl_Help_View view_;
+    int found_ = 0;
+};
+
+std::unique_ptr<HelpWindow>& Window() {
+    static std::unique_ptr<HelpWindow> window;
+    return window;
 }
 
 }  // namespace
@@ -62,14 +134,13 @@ void ShowHelpDocument(const String& helpFile, int context) {
         return;
     }
     std::string target = HelpTarget(found, FileText(found), context);
-    if (!Dialog()) {
+    if (!Window()) {
         Fl_Group::current(nullptr);
-        Dialog() = std::make_unique<Fl_Help_Dialog>();
-        Dialog()->resize(Dialog()->x(), Dialog()->y(), 640, 480);
+        Window() = std::make_unique<HelpWindow>();
     }
-    Dialog()->load(target.c_str());
-    Dialog()->show();
-    TakeKeyboardFocus(Fl::first_window());  // the viewer's window, just shown
+    Window()->Load(target);
+    Window()->show();
+    TakeKeyboardFocus(Window().get());
 }
 
 }  // namespace fw::fltk

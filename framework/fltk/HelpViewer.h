@@ -1,5 +1,5 @@
 #pragma once
-// The help viewer: FLTK's HTML help dialog showing our own help document,
+// The help viewer: a window of FLTK's HTML view showing our own help document,
 // found as framework/ui/HelpDocument.h says. A missing document is reported
 // by the viewer itself; the program goes on.
 #include "framework/base/Text.h"
