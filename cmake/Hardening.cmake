@@ -11,8 +11,10 @@ else()
   set(VOKTA_HARDENED OFF)
 endif()
 
-if(VOKTA_HARDENED)
+if(VOKTA_HARDENED AND NOT WIN32)
   check_pie_supported(LANGUAGES CXX)
+endif()
+if(VOKTA_HARDENED)
   # _FORTIFY_SOURCE needs optimisation, which every release build type has.
   set(VOKTA_HARDENING_COMPILE_FLAGS -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
   foreach(flag -fstack-clash-protection -fcf-protection)
@@ -24,10 +26,18 @@ if(VOKTA_HARDENED)
   endforeach()
 endif()
 
+# Windows images have no PIE or RELRO: they are made relocatable for address
+# space layout randomisation and marked for data execution prevention. The
+# stack protector's and fortified calls' runtime is mingw's libssp, which the
+# compiler driver links when it is told of the stack protector.
 function(vokta_harden target)
   if(VOKTA_HARDENED)
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE ${VOKTA_HARDENING_COMPILE_FLAGS})
-    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+    if(WIN32)
+      target_link_options(${target} PRIVATE -fstack-protector-strong -Wl,--dynamicbase,--nxcompat)
+    else()
+      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+      target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+    endif()
   endif()
 endfunction()

@@ -4,10 +4,13 @@
 #   tools/dev.sh build   deps, then configure and build into ./build
 #   tools/dev.sh run     build, then start the editor beside a fresh sample roster
 #   tools/dev.sh test    build, then run every test with ctest
+#   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
+#   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
-# safety gates (tools/safety-gates.sh) and the benchmarks (tools/bench.sh) need.
+# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh) and
+# the Windows build and its Wine runs need. wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
@@ -17,10 +20,16 @@ PACKAGES=(
   desktop-file-utils
   clang libclang-rt-14-dev
   strace valgrind
+  g++-mingw-w64-i686-posix mingw-w64-tools
+  wine wine32 locales
 )
+# Under Wine a Japanese locale gives the ANSI code page 932 of the game's
+# players; the encoding tests run once with it.
+JAPANESE_LOCALE="ja_JP.UTF-8"
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+BUILD_WINDOWS="$ROOT/build-windows"
 SAMPLE="$BUILD/sample"
 
 die() {
@@ -32,7 +41,21 @@ is_installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
 
-deps() {
+# Sets SUDO to the prefix that runs a command as root, or dies saying what
+# root has to do ($1).
+need_root() {
+  SUDO=()
+  if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || die "not root and sudo is missing; as root, $1"
+    SUDO=(sudo)
+  fi
+}
+
+has_i386() {
+  [[ $(dpkg --print-architecture) == i386 ]] || dpkg --print-foreign-architectures | grep -qx i386
+}
+
+install_packages() {
   local missing=() package
   for package in "${PACKAGES[@]}"; do
     is_installed "$package" || missing+=("$package")
@@ -40,14 +63,33 @@ deps() {
   if [[ ${#missing[@]} -eq 0 ]]; then
     return 0
   fi
-  local sudo=()
-  if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || die "not root and sudo is missing; as root, install: ${missing[*]}"
-    sudo=(sudo)
-  fi
+  need_root "install: ${missing[*]}"
   echo "dev.sh: installing ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
+  if ! has_i386; then
+    "${SUDO[@]}" dpkg --add-architecture i386
+  fi
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
+}
+
+has_japanese_locale() {
+  locale -a | grep -qix 'ja_JP\.utf-\?8'
+}
+
+generate_japanese_locale() {
+  has_japanese_locale && return 0
+  need_root "add \"$JAPANESE_LOCALE UTF-8\" to /etc/locale.gen and run locale-gen"
+  echo "dev.sh: generating the locale $JAPANESE_LOCALE"
+  "${SUDO[@]}" sed -i "s/^# *\($JAPANESE_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
+  if ! grep -qx "$JAPANESE_LOCALE UTF-8" /etc/locale.gen; then
+    echo "$JAPANESE_LOCALE UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${SUDO[@]}" locale-gen
+}
+
+deps() {
+  install_packages
+  generate_japanese_locale
 }
 
 build() {
@@ -74,10 +116,27 @@ run_tests() {
   ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
 }
 
+# The toolchain is named on the first configure only: CMake keeps it in the
+# cache, and warns of an unused variable when it is given again.
+windows() {
+  deps
+  local toolchain=()
+  [[ -e $BUILD_WINDOWS/CMakeCache.txt ]] || toolchain=(--toolchain "$ROOT/cmake/MingwI686.cmake")
+  cmake -S "$ROOT" -B "$BUILD_WINDOWS" "${toolchain[@]}"
+  cmake --build "$BUILD_WINDOWS" -j"$(nproc)"
+}
+
+windows_test() {
+  windows
+  ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
+}
+
 case "${1:-}" in
   deps) deps ;;
   build) build ;;
   run) run ;;
   test) run_tests ;;
-  *) die "usage: tools/dev.sh deps|build|run|test" ;;
+  windows) windows ;;
+  windows-test) windows_test ;;
+  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test" ;;
 esac
