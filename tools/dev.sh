@@ -9,9 +9,9 @@
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
-# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh) and
-# the package checks (tests/packaging/), the Windows build and its Wine runs
-# need. wine32 is an i386 package.
+# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
+# package checks (tests/packaging/), the Windows build and its Wine runs need.
+# wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
@@ -129,7 +129,8 @@ windows() {
 
 windows_test() {
   windows
-  ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
+  "$ROOT/tools/wine-run.sh" "$BUILD_WINDOWS/wine" --session \
+    ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
 }
 
 case "${1:-}" in
