@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the About box's pictures and the application icon with ImageMagick
 and writes them as XPM files beside this script, which the build compiles in;
-the icon also as the PNG files in icons/ that are installed for the desktop.
+the icon also as the PNG files in icons/ that are installed for the desktop,
+and as icons/vokta.ico (16, 32 and 48 pixels) for the Windows program.
 
 Run it again after changing a drawing: python3 resources/make_pictures.py
 Needs ImageMagick's convert; the build itself does not.
@@ -128,9 +129,19 @@ def write_xpm(name, commands):
     (HERE / f"{name}.xpm").write_text(text)
 
 
+def write_ico():
+    """Writes icons/vokta.ico from a 16-pixel drawing and the two XPM icons."""
+    small = HERE / "icons" / "vokta-16.png"
+    subprocess.run(["convert", *icon(16), small], check=True)
+    subprocess.run(["convert", small, HERE / "icon32.xpm", HERE / "icon48.xpm", HERE / "icons" / "vokta.ico"],
+                   check=True)
+    small.unlink()
+
+
 if __name__ == "__main__":
     write_xpm("about_background", background())
     write_xpm("about_emblem", emblem())
     for size in (32, 48):
         write_xpm(f"icon{size}", icon(size))
         subprocess.run(["convert", HERE / f"icon{size}.xpm", HERE / "icons" / f"vokta-{size}.png"], check=True)
+    write_ico()
