@@ -1,6 +1,7 @@
 # Installs the build in BUILD_DIR into a fresh staging directory and checks
-# that every file a player needs is in place, with the programs PROGRAMS in
-# usr/bin. Run by ctest.
+# that every file a player needs is in place, for the programs PROGRAMS.
+# Run by ctest.
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 set(stage ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${stage})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/usr
@@ -9,14 +10,18 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected
-    usr/share/vokta/VOKTA2_E.html
-    usr/share/applications/vokta.desktop
-    usr/share/icons/hicolor/32x32/apps/vokta.png
-    usr/share/icons/hicolor/48x48/apps/vokta.png)
+set(expected)
 foreach(program ${PROGRAMS})
-  list(APPEND expected usr/bin/${program})
+  list(APPEND expected usr/games/${program} usr/share/man/man6/${program}.6.gz
+       usr/share/doc/${program}/copyright usr/share/doc/${program}/changelog.gz)
 endforeach()
+if(vokta IN_LIST PROGRAMS)
+  list(APPEND expected usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
+       usr/share/metainfo/org.example.vokta.metainfo.xml)
+  foreach(size 16 24 32 48 64 128 256)
+    list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/vokta.png)
+  endforeach()
+endif()
 foreach(file ${expected})
   if(NOT EXISTS ${stage}/${file})
     message(FATAL_ERROR "not installed: ${file}")

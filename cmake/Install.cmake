@@ -1,48 +1,84 @@
-# What `cmake --install` puts in place, and the Debian package CPack makes of
-# it (`cpack -G DEB` in the build directory).
-include(GNUInstallDirs)
+# What `cmake --install` puts in place, and the two Debian packages CPack
+# makes of it (`cpack -G DEB` in the build directory): vokta, the window, and
+# vokta-roster, the command line. Each installed file belongs to the
+# component named after its package and program.
+set(packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
+set(staged ${PROJECT_BINARY_DIR}/packaging)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(installed_programs)
+set(VOKTA_COMPONENTS)
 foreach(program vokta vokta-roster)
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    list(APPEND installed_programs ${program})
+    list(APPEND VOKTA_COMPONENTS ${program})
   endif()
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vokta)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/vokta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 32 48)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vokta-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vokta.png)
-endforeach()
 
-if(VOKTA_BUILD_TESTS)
-  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
-  add_test(NAME install.desktop_entry_is_valid
-           COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/resources/vokta.desktop)
-  add_test(NAME install.puts_every_file_in_place
-           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} "-DPROGRAMS=${installed_programs}"
-                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
+# The changelog names the version; a release without its entry is refused.
+file(STRINGS ${packaging}/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/packaging/changelog has no entry for ${PROJECT_VERSION} at its top")
 endif()
 
-set(VOKTA_MAINTAINER "Vokta developers <vokta@example.org>" CACHE STRING "Maintainer named in the Debian package")
-set(CPACK_PACKAGE_NAME vokta)
-set(CPACK_PACKAGE_VENDOR "Vokta developers")
-set(CPACK_PACKAGE_CONTACT ${VOKTA_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for a strategy game's warlord roster (busyo.bin)")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Vokta opens the warlord roster busyo.bin of a Japanese historical strategy\n"
-       "game's saved data, lists its 842 warlords by name, shows and checks seven\n"
-       "attributes of each (age, stipend, loyalty, military and domestic ability,\n"
-       "soldiers, firearms) and writes the file back, keeping a backup copy busyo.BAK\n"
-       "beside it. The interface is Japanese.")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps names the packages of the libraries the programs link
-# (libfltk1.3, libfltk-images1.3, the C and C++ runtimes, X11) with their
-# versions; the Japanese fonts the windows draw with are named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
-include(CPack)
+# Manual pages and the changelog are installed compressed, as gzip -n
+# writes them: without a name or time stamp. The manual page of
+# vokta-roster is checked against the built program's --help first.
+find_program(GZIP gzip REQUIRED)
+configure_file(${packaging}/changelog ${staged}/changelog COPYONLY)
+set(compressed ${staged}/changelog.gz)
+add_custom_command(OUTPUT ${staged}/changelog.gz
+                   COMMAND ${GZIP} -9nkf ${staged}/changelog
+                   DEPENDS ${staged}/changelog VERBATIM)
+foreach(program ${VOKTA_COMPONENTS})
+  set(page ${staged}/${program}.6)
+  configure_file(${packaging}/${program}.6.in ${page} @ONLY)
+  set(check)
+  if(program STREQUAL "vokta-roster")
+    set(check COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DMANUAL=${page}
+                      -P ${PROJECT_SOURCE_DIR}/cmake/CheckManualPage.cmake)
+  endif()
+  add_custom_command(OUTPUT ${page}.gz ${check}
+                     COMMAND ${GZIP} -9nkf ${page}
+                     DEPENDS ${page} ${program} ${PROJECT_SOURCE_DIR}/cmake/CheckManualPage.cmake VERBATIM)
+  list(APPEND compressed ${page}.gz)
+endforeach()
+add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
+
+foreach(program ${VOKTA_COMPONENTS})
+  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${program})
+  # A stripped install (CPack's) also drops the compiler's notes, as
+  # Debian's own packages do.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOKTA_INSTALL_BINDIR}/${program}\"
+                                  COMMAND_ERROR_IS_FATAL ANY)
+                endif()"
+          COMPONENT ${program})
+  install(FILES ${staged}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT ${program})
+  install(FILES ${packaging}/copyright ${staged}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
+endforeach()
+
+if(TARGET vokta)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
+  install(FILES ${packaging}/vokta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT vokta)
+  configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
+  install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+          COMPONENT vokta)
+  # Every size resources/make_pictures.py draws.
+  file(GLOB icons ${PROJECT_SOURCE_DIR}/resources/icons/vokta-*.png)
+  foreach(icon ${icons})
+    string(REGEX REPLACE ".*/vokta-([0-9]+)\\.png$" "\\1" size ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vokta.png
+            COMPONENT vokta)
+  endforeach()
+  # The built vokta finds the help document where the installed one does,
+  # relative to its own directory.
+  add_custom_target(vokta_help_beside_build ALL
+                    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}
+                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html
+                            $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}/VOKTA2_E.html
+                    VERBATIM)
+endif()
+
+include(cmake/Package.cmake)

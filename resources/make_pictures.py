@@ -17,6 +17,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 
 PAPER = "#efe4cb"
 INDIGO = "#2b3a67"
+# The sizes of the installed icon PNGs.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def castle(scale, left, top, ink, windows):
@@ -89,12 +91,14 @@ def emblem():
 
 
 def icon(size):
-    """The castle before a red sun on indigo, size x size."""
-    return ["-size", "192x192", f"xc:{INDIGO}",
-            "-fill", "none", "-stroke", PAPER, "-strokewidth", "4",
-            "-draw", "rectangle 8,8 183,183", "-stroke", "none",
-            "-fill", "#c8452f", "-draw", "circle 140,52 140,78",
-            *castle(1.6, 16, 22, PAPER, INDIGO), "-resize", f"{size}x{size}", "-colors", "256"]
+    """The castle before a red sun on indigo, size x size: drawn at 768 x 768
+    so that even the largest icon is scaled down, never up."""
+    k = 4
+    return ["-size", f"{192 * k}x{192 * k}", f"xc:{INDIGO}",
+            "-fill", "none", "-stroke", PAPER, "-strokewidth", f"{4 * k}",
+            "-draw", f"rectangle {8 * k},{8 * k} {183 * k},{183 * k}", "-stroke", "none",
+            "-fill", "#c8452f", "-draw", f"circle {140 * k},{52 * k} {140 * k},{78 * k}",
+            *castle(1.6 * k, 16 * k, 22 * k, PAPER, INDIGO), "-resize", f"{size}x{size}", "-colors", "256"]
 
 
 def pixels(commands):
@@ -130,18 +134,20 @@ def write_xpm(name, commands):
 
 
 def write_ico():
-    """Writes icons/vokta.ico from a 16-pixel drawing and the two XPM icons."""
-    small = HERE / "icons" / "vokta-16.png"
-    subprocess.run(["convert", *icon(16), small], check=True)
-    subprocess.run(["convert", small, HERE / "icon32.xpm", HERE / "icon48.xpm", HERE / "icons" / "vokta.ico"],
-                   check=True)
-    small.unlink()
+    """Writes icons/vokta.ico, for the Windows program, from the PNG icons of
+    16, 32 and 48 pixels."""
+    sizes = [HERE / "icons" / f"vokta-{size}.png" for size in (16, 32, 48)]
+    subprocess.run(["convert", *sizes, HERE / "icons" / "vokta.ico"], check=True)
 
 
 if __name__ == "__main__":
     write_xpm("about_background", background())
     write_xpm("about_emblem", emblem())
+    # The window icons are compiled in; the desktop's icon theme takes PNG
+    # files at every size, without the time stamps convert would add.
     for size in (32, 48):
         write_xpm(f"icon{size}", icon(size))
-        subprocess.run(["convert", HERE / f"icon{size}.xpm", HERE / "icons" / f"vokta-{size}.png"], check=True)
+    for size in ICON_SIZES:
+        png = HERE / "icons" / f"vokta-{size}.png"
+        subprocess.run(["convert", "-seed", "7", *icon(size), "-depth", "8", "-strip", png], check=True)
     write_ico()

@@ -1,7 +1,6 @@
 // The main window headless: entry checks, write-back with its backup copy,
 // undo, help and exit.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
@@ -108,7 +107,7 @@ TEST_F(WriteTest, AReadOnlyRosterKeepsItsBytesAndGetsItsBackup) {
     Load(rosterPath);
     fw::user::Pick(*form.ComboBox1, 1);
     fw::user::Type(*form.Edit1, "33");
-    ASSERT_EQ(chmod(rosterPath.c_str(), 0444), 0);
+    ASSERT_TRUE(test_support::MakeReadOnly(rosterPath));
     Write();
     EXPECT_EQ(LastMessage(), "ﾌｧｲﾙ " + rosterPath + " を作成できません");
     EXPECT_EQ(ReadBytes(rosterPath), original);

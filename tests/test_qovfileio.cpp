@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +11,7 @@
 #include <vector>
 
 #include "components/qovfileio.h"
-#include "framework/system/posix/SystemCalls.h"
+#include "framework/system/FaultSeam.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -27,16 +24,7 @@ const std::string kWriteMessage = "ｽﾄﾘｰﾑへの書き込みｴﾗｰ";
 
 class QovFileDumpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vokta-dump-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = (dir_ / "busyo.bin").string();
-    }
-    void TearDown() override {
-        fw::FaultSeam::Disengage();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fw::FaultSeam::Disengage(); }
 
     void Put(const std::string& bytes) const { test_support::WriteText(path_, bytes); }
     std::string Get() const { return test_support::ReadText(path_); }
@@ -55,8 +43,9 @@ protected:
         ASSERT_TRUE(dump_.LoadFile()) << dump_.ErrMsg;
     }
 
-    fs::path dir_;
-    std::string path_;
+    test_support::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.Path();
+    std::string path_ = (dir_ / "busyo.bin").string();
     TQovFileDump dump_{nullptr};
 };
 
@@ -110,8 +99,10 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
          [](const std::string&) { return std::string("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"); }},
         {"read fault",
          [this] {
+             dump_.FileName = path_;
+             const int read = test_support::FirstCallNumber("read", [this] { dump_.LoadFile(); });
              fw::FaultSeam::Reset();
-             fw::FaultSeam::FailCall(4, EIO, fw::FaultSeam::Repeat::Once);  // open, flock, fstat, read
+             fw::FaultSeam::FailCall(read, EIO, fw::FaultSeam::Repeat::Once);
              return path_;
          },
          [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }},
@@ -140,13 +131,13 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
 TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
     Load("image");
     Put("on disk");
-    const int other = ::open(path_.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_FALSE(dump_.LoadFile());
-    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
-    EXPECT_FALSE(dump_.SaveFile());
-    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
-    ::close(other);
+    {
+        test_support::ForeignHolder other(path_);
+        EXPECT_FALSE(dump_.LoadFile());
+        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
+        EXPECT_FALSE(dump_.SaveFile());
+        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
+    }
     EXPECT_EQ(Get(), "on disk");
     EXPECT_EQ(Image(), "image");
 }

@@ -9,15 +9,16 @@
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
-# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh) and
-# the Windows build and its Wine runs need. wine32 is an i386 package.
+# safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
+# package checks (tests/packaging/), the Windows build and its Wine runs need.
+# wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth
-  desktop-file-utils
+  desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
   strace valgrind
   g++-mingw-w64-i686-posix mingw-w64-tools
@@ -128,7 +129,8 @@ windows() {
 
 windows_test() {
   windows
-  ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
+  "$ROOT/tools/wine-run.sh" "$BUILD_WINDOWS/wine" --session \
+    ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
 }
 
 case "${1:-}" in

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, apart from the user's own Wine and files:
 #   tools/wine-run.sh ROOT [PROGRAM [ARGUMENT...]]
+#   tools/wine-run.sh ROOT --session COMMAND [ARGUMENT...]
 # ROOT, a folder in the build tree, holds the Wine prefix (made by the first
 # run with wineboot, reused by every later one) and the HOME and XDG folders
 # Wine is given. Without PROGRAM only the prefix is made. The exit status is
 # the program's. The build uses this as CMAKE_CROSSCOMPILING_EMULATOR.
+#
+# With --session the host COMMAND (a ctest run) runs while a Windows program
+# keeps Wine's session open. Wine stops its service processes when the last
+# program ends and starts them again for the next, a second or more each
+# time: a test run of many short programs is ten times faster with them kept.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
-  echo "usage: tools/wine-run.sh ROOT [PROGRAM [ARGUMENT...]]" >&2
+  echo "usage: tools/wine-run.sh ROOT [PROGRAM [ARGUMENT...] | --session COMMAND [ARGUMENT...]]" >&2
   exit 2
 fi
 mkdir -p "$1"
 root="$(cd "$1" && pwd)"
 shift
+
+# The command prompt waits for input on a pipe that stays open until the
+# command has ended, and then ends with it.
+if [[ ${1:-} == --session ]]; then
+  shift
+  exec {holder}> >(exec "$0" "$root" cmd.exe >/dev/null 2>&1)
+  holder_pid=$!
+  status=0
+  "$@" || status=$?
+  exec {holder}>&-
+  wait "$holder_pid" || true
+  exit "$status"
+fi
 
 export WINEPREFIX="$root/prefix"
 export WINEARCH=win32
@@ -38,7 +57,14 @@ make_prefix() {
   flock "$lock"
   if [[ ! -e $made ]]; then
     rm -rf "$WINEPREFIX"
-    env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init
+    # Its messages are kept out of the first program's output.
+    if ! env -u DISPLAY -u WAYLAND_DISPLAY wineboot --init >"$root/wineboot.log" 2>&1; then
+      cat "$root/wineboot.log" >&2
+      exit 1
+    fi
+    # A crash prints its backtrace and ends the run; on a display Wine's
+    # crash dialog would wait for a click instead.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
     wineserver --wait
     touch "$made"
   fi

@@ -17,13 +17,6 @@
 
 #include <FL/Fl_Help_Dialog.H>
 
-#ifndef VOKTA_DATA_DIR
-#define VOKTA_DATA_DIR "/usr/local/share/vokta"
-#endif
-#ifndef VOKTA_SOURCE_RESOURCES
-#define VOKTA_SOURCE_RESOURCES ""
-#endif
-
 namespace fw::fltk {
 
 namespace {
@@ -71,10 +64,8 @@ std::vector<std::string> HelpCandidates(const String& helpFile) {
     std::string beside = ExecutableDirectory();
     if (!beside.empty()) {
         candidates.push_back(beside + "/" + name);
-        candidates.push_back(beside + "/../share/vokta/" + name);
+        candidates.push_back(beside + "/" VOKTA_DATA_FROM_EXECUTABLE "/" + name);
     }
-    candidates.push_back(std::string(VOKTA_DATA_DIR) + "/" + name);
-    if (*VOKTA_SOURCE_RESOURCES) candidates.push_back(std::string(VOKTA_SOURCE_RESOURCES) + "/" + name);
     return candidates;
 }
 

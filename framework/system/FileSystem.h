@@ -1,7 +1,9 @@
 #pragma once
 // Files on disk, named by CP932 paths. Opening a file shares it with nobody
-// through an advisory flock held while it is open; whole-file writes replace
-// the file atomically, so a failed write leaves the old file whole.
+// while it is open: on Linux through an advisory flock, on Windows through
+// share mode 0 (a path CP932 cannot decode is refused there). Whole-file
+// writes replace the file atomically, so a failed write leaves the old file
+// whole.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,9 +14,9 @@ namespace fw {
 
 enum class FileLock { Exclusive, Shared };
 
-// A path in the system's own form, for files named by the environment
-// rather than by the program's CP932 texts (the settings file). Messages
-// show it converted to CP932.
+// A path in the system's own form (UTF-8 on both systems), for files named
+// by the environment rather than by the program's CP932 texts (the settings
+// file). Messages show it converted to CP932.
 struct NativePath {
     std::string Path;
 };
@@ -43,7 +45,7 @@ public:
 private:
     InputFile(const std::string& path, const String& name, FileLock lock);
 
-    int fd_;
+    int fd_;  // on Windows the handle, which Windows keeps in 32 bits
     int64_t size_;
 };
 
@@ -61,6 +63,10 @@ private:
 // A symlinked target keeps its link; the file it finally points to is
 // replaced, keeping its permission bits and, where possible, its owner. On
 // any failure before the rename the temporary file is removed.
+// On Windows read-only is the read-only attribute, a replacement keeps the
+// hidden, system and archive attributes, the rename is MoveFileExW with
+// write-through (no directory flush), and the target's handle is closed
+// just before it: Windows renames over no open file.
 void WriteFileSafely(const String& name, const char* data, size_t size);
 // The same replace for a native path; a file created where there was none
 // gets access's permissions, and its missing directories are created

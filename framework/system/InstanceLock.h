@@ -1,10 +1,11 @@
 #pragma once
-// A marker that only one process of the user's session can hold at a time,
-// standing in for a named mutex: an exclusive flock on a file named after it
-// in the user's private runtime directory, $XDG_RUNTIME_DIR, or else
-// $TMPDIR/vokta-<uid> (TMPDIR defaulting to /tmp), created with mode 0700.
-// Taking it is one step; the kernel drops it when the process ends, and the
-// file is left in place so that a new starter never races with a deletion.
+// A marker that only one process of the user's session can hold at a time.
+// On Windows it is the named mutex itself. On Linux it stands in for one: an
+// exclusive flock on a file named after it in the user's private runtime
+// directory, $XDG_RUNTIME_DIR, or else $TMPDIR/vokta-<uid> (TMPDIR
+// defaulting to /tmp), created with mode 0700; the file is left in place so
+// that a new starter never races with a deletion. Either way taking it is
+// one step, and the system drops it when the process ends.
 #include <optional>
 
 #include "framework/base/Text.h"

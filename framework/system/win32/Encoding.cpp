@@ -49,14 +49,18 @@ std::optional<String> Cp932FromWide(const std::wstring& wide) {
     return text;
 }
 
-// The character-by-character conversion of a text that does not convert
-// whole: each piece that fails becomes the replacement.
+// Converts text piece by piece (a character, or the bytes length counts
+// as one); each piece that fails becomes the replacement.
 template <typename Piece, typename Length>
 std::string ConvertByPieces(const std::string& text, Piece convert, Length length, const std::string& replacement,
                             int* replaced) {
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t size = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : length(text, at);
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            result += text[at++];
+            continue;
+        }
+        const std::size_t size = length(text, at);
         if (std::optional<std::string> piece = convert(text.substr(at, size))) {
             result += *piece;
         } else {
@@ -68,29 +72,40 @@ std::string ConvertByPieces(const std::string& text, Piece convert, Length lengt
     return result;
 }
 
-std::optional<std::string> Utf8FromCp932(const String& text) {
-    std::optional<std::wstring> wide = win32::WideFromCp932(text);
+// Code page 932 of Windows maps the single bytes 0x80, 0xA0 and 0xFD to 0xFF,
+// which CP932 leaves unassigned, to control and private characters; here
+// they do not decode, as with glibc.
+bool IsUnassignedSingleByte(const String& piece) {
+    const auto c = static_cast<unsigned char>(piece[0]);
+    return piece.size() == 1 && (c == 0x80 || c == 0xA0 || c >= 0xFD);
+}
+
+std::optional<std::string> Utf8FromCp932(const String& piece) {
+    if (IsUnassignedSingleByte(piece)) return std::nullopt;
+    std::optional<std::wstring> wide = win32::WideFromCp932(piece);
     if (!wide) return std::nullopt;
     return win32::Utf8FromWide(*wide);
 }
 
-std::optional<String> Cp932FromUtf8(const std::string& text) {
-    std::optional<std::wstring> wide = win32::WideFromUtf8(text);
+std::optional<String> Cp932FromUtf8(const std::string& piece) {
+    std::optional<std::wstring> wide = win32::WideFromUtf8(piece);
     if (!wide) return std::nullopt;
-    return Cp932FromWide(*wide);
+    std::optional<String> converted = Cp932FromWide(*wide);
+    if (!converted || IsUnassignedSingleByte(*converted)) return std::nullopt;
+    return converted;
 }
 
 }  // namespace
 
+// Character by character, so that each one that does not convert is
+// replaced on its own.
 std::string Cp932ToUtf8(const String& text, const char* replacement) {
     if (IsAscii(text)) return text;
-    if (std::optional<std::string> whole = Utf8FromCp932(text)) return *whole;
     return ConvertByPieces(text, Utf8FromCp932, Cp932Length, replacement, nullptr);
 }
 
 String Utf8ToCp932(const std::string& text, int* replaced) {
     if (IsAscii(text)) return text;
-    if (std::optional<String> whole = Cp932FromUtf8(text)) return *whole;
     return ConvertByPieces(text, Cp932FromUtf8, Utf8Length, "?", replaced);
 }
 

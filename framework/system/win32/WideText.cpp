@@ -25,6 +25,15 @@ std::optional<std::wstring> WideFromCp932(const String& text) { return Widen(932
 
 std::optional<std::wstring> WideFromUtf8(const std::string& text) { return Widen(CP_UTF8, text); }
 
+std::wstring Utf16FromUtf8Replacing(const std::string& text) {
+    if (text.empty() || text.size() > INT_MAX) return std::wstring();
+    const int length = static_cast<int>(text.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(needed > 0 ? needed : 0), L'\0');
+    if (needed > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), needed);
+    return wide;
+}
+
 std::string Utf8FromWide(const std::wstring& text) {
     if (text.empty() || text.size() > INT_MAX / 3) return std::string();
     const int length = static_cast<int>(text.size());

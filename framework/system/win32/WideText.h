@@ -14,6 +14,8 @@ namespace fw::win32 {
 std::optional<std::wstring> WideFromCp932(const String& text);
 // UTF-8 as UTF-16; nothing when the text is not valid UTF-8.
 std::optional<std::wstring> WideFromUtf8(const std::string& text);
+// UTF-8 as UTF-16, a byte that is not UTF-8 becoming U+FFFD.
+std::wstring Utf16FromUtf8Replacing(const std::string& text);
 // UTF-16 as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf8FromWide(const std::wstring& text);
 

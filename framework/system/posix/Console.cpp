@@ -1,0 +1,13 @@
+#include "framework/system/Console.h"
+
+#include <iostream>
+
+namespace fw {
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+std::ostream& StandardOutput() { return std::cout; }
+
+std::ostream& StandardError() { return std::cerr; }
+
+}  // namespace fw
