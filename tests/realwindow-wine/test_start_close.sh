@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vokta.exe opens its main window "ヴォクタル" centred on the screen with the
 # outer size 553 x 395, a resizable frame around its client area; the close
-# box ends it with exit code 0 and stores that placement.
+# box ends it with exit code 0 and stores that placement. Run under openbox
+# and, with RW_WINE_WM=none, on bare Xvfb.
 #   test_start_close.sh PATH-TO-VOKTA.EXE
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 program=${1:?usage: test_start_close.sh PATH-TO-VOKTA.EXE}
@@ -13,10 +14,15 @@ rw_wait_window "ヴォクタル"
 main=$RW_WINDOW
 sleep 1
 rw_shot "$RW_TMP/main.png"
-# Under a window manager the X window is the client area: the outer size
-# less Windows' sizing frame (4 px each side) and caption (19 px).
+# The X window is the client area: the outer size less Windows' sizing
+# frame (4 px each side) and caption (19 px). On bare Xvfb nothing frames
+# it, and it sits where Windows has the client area of the centred window;
+# a window manager places its own frame there instead.
 rw_geometry "$main"
 [[ "$RW_W $RW_H" == "545 368" ]] || rw_fail "client area ${RW_W}x$RW_H, not 545x368"
+if [[ ${RW_WINE_WM:-openbox} == none ]]; then
+  [[ "$RW_X $RW_Y" == "367 337" ]] || rw_fail "client area at $RW_X $RW_Y, not 367 337"
+fi
 
 rw_close "$main"
 rw_wait_exit 20

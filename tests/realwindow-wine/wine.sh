@@ -4,10 +4,12 @@
 # this file instead of lib.sh.
 #
 #   rw_wine_setup            rw_setup, the prefix copy, LANG=ja_JP.UTF-8
-#   rw_start_display         Xvfb and openbox on it
+#   rw_start_display         Xvfb, and openbox on it unless RW_WINE_WM is
+#                            "none" (bare Xvfb: Wine draws the frames)
 #   rw_start PROGRAM [ARGS]  PROGRAM (an .exe) under Wine, in $RW_WORK
 #   rw_close WID             the close box: Alt+F4 to the window, which the
-#                            window manager turns into WM_DELETE_WINDOW
+#                            window manager (or, bare, Wine) turns into the
+#                            window's close command
 #   rw_registry KEY          prints the key's "Name Value" pairs, decimal
 #   rw_make_roster GENERATOR $RW_WORK/busyo.bin from make_sample_roster.exe
 #
@@ -45,6 +47,7 @@ rw_wine_setup() {
 
 rw_start_display() {
   rw_start_xvfb
+  [[ ${RW_WINE_WM:-openbox} == none ]] && return 0
   openbox >"$RW_TMP/openbox.log" 2>&1 &
   RW_PIDS+=($!)
   local deadline=$((SECONDS + RW_TIMEOUT))
@@ -65,7 +68,11 @@ rw_start() {
 }
 
 rw_close() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || rw_fail "window $1 cannot be activated"
+  if [[ ${RW_WINE_WM:-openbox} == none ]]; then
+    xdotool windowfocus --sync "$1" >/dev/null 2>&1 || rw_fail "window $1 cannot take the focus"
+  else
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || rw_fail "window $1 cannot be activated"
+  fi
   xdotool key --clearmodifiers alt+F4 || rw_fail "Alt+F4 to window $1 failed"
 }
 
