@@ -16,14 +16,12 @@ rw_click "$main" 88 324                     # Button4 "終了"
 rw_wait_window "終了"
 sleep 0.3
 rw_shot "$RW_TMP/question.png"
-xdotool key n                               # いいえ(N)
-rw_wait_window_gone "終了"
+rw_answer "終了" n                          # いいえ(N)
 sleep 0.5
 kill -0 "$RW_PID" 2>/dev/null || rw_fail "No ended the program"
 
 rw_click "$main" 88 324
-rw_wait_window "終了"
-xdotool key y                               # はい(Y)
+rw_answer "終了" y                          # はい(Y)
 rw_wait_exit 20
 [[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
 rw_log "ok"

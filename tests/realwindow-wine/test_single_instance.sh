@@ -16,8 +16,7 @@ rw_start "$program"
 rw_wait_window "Vokta"
 sleep 0.3
 rw_shot "$RW_TMP/second.png"
-xdotool windowactivate --sync "$RW_WINDOW" >/dev/null 2>&1
-xdotool key Return
+rw_answer "Vokta"
 rw_wait_exit 20
 [[ $RW_EXIT == 0 ]] || rw_fail "the second copy ended with $RW_EXIT"
 kill -0 "$first" 2>/dev/null || rw_fail "the first copy ended too"

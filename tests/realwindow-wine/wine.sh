@@ -10,6 +10,8 @@
 #   rw_close WID             the close box: Alt+F4 to the window, which the
 #                            window manager (or, bare, Wine) turns into the
 #                            window's close command
+#   rw_answer TITLE [KEY]    presses KEY (Return) in the box or dialog TITLE
+#                            until it is gone
 #   rw_registry KEY          prints the key's "Name Value" pairs, decimal
 #   rw_make_roster GENERATOR $RW_WORK/busyo.bin from make_sample_roster.exe
 #
@@ -23,6 +25,16 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/../realwindow/lib.sh"
 source "$here/../realwindow/roster.sh"
 RW_DIALOG_TITLE="開く"
+
+# A failure says whether the window manager was still there: without it no
+# window has the focus the keys are typed into.
+eval "$(declare -f rw_fail | sed '1s/rw_fail/rw_lib_fail/')"
+rw_fail() {
+  if [[ -n ${RW_WM_PID:-} ]] && ! kill -0 "$RW_WM_PID" 2>/dev/null; then
+    rw_log "openbox is no longer running: $(head -c 500 "$RW_TMP/openbox.log")"
+  fi
+  rw_lib_fail "$@"
+}
 
 rw_wine_cleanup() {
   [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && wineserver -k 2>/dev/null
@@ -49,7 +61,8 @@ rw_start_display() {
   rw_start_xvfb
   [[ ${RW_WINE_WM:-openbox} == none ]] && return 0
   openbox >"$RW_TMP/openbox.log" 2>&1 &
-  RW_PIDS+=($!)
+  RW_WM_PID=$!
+  RW_PIDS+=("$RW_WM_PID")
   local deadline=$((SECONDS + RW_TIMEOUT))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     ((SECONDS < deadline)) || rw_fail "openbox did not start"
@@ -76,6 +89,36 @@ rw_close() {
   xdotool key --clearmodifiers alt+F4 || rw_fail "Alt+F4 to window $1 failed"
 }
 
+# Under load a box may be mapped before Wine gives it the keyboard: the key
+# goes to the box made active, again until the box is gone.
+rw_answer() {
+  local title=$1 key=${2:-Return} attempt wid deadline
+  rw_wait_window "$title"
+  for attempt in 1 2 3 4 5; do
+    wid=$(rw_find_window "$title") || return 0
+    sleep 0.3
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowfocus "$wid" >/dev/null 2>&1
+    xdotool key "$key"
+    deadline=$((SECONDS + 3))
+    while ((SECONDS < deadline)); do
+      if ! rw_find_window "$title" >/dev/null; then
+        sleep 0.3  # the window below takes the keyboard back
+        return 0
+      fi
+      sleep 0.1
+    done
+  done
+  rw_fail "window \"$title\" did not go with $key"
+}
+
+rw_write_roster() {
+  rw_click "$main" 456 284                    # Button3 "ファイル書き込み"
+  rw_wait_window "Vokta"
+  sleep 0.3
+  [[ -n ${1:-} ]] && rw_shot "$1"
+  rw_answer "Vokta"
+}
+
 rw_registry() {
   local name type value
   "$RW_WINE_RUN" "$RW_TMP/wine" reg query "$1" 2>/dev/null | tr -d '\r' |
@@ -92,14 +135,18 @@ rw_make_roster() {
 }
 
 # The common dialog: the name typed key by key into its file name box,
-# which has the focus when it opens.
-rw_open_roster() {
-  rw_click "$main" 88 284                     # Button1 "ファイル読み込み"
+# which has the focus when it opens, and confirmed.
+rw_type_into_dialog() {
   rw_wait_window "$RW_DIALOG_TITLE"
   sleep 0.5
-  xdotool type --delay 40 "busyo.bin"
-  xdotool key Return
-  rw_wait_window_gone "$RW_DIALOG_TITLE"
+  xdotool windowactivate --sync "$RW_WINDOW" >/dev/null 2>&1
+  xdotool type --delay 40 "$1"
+  rw_answer "$RW_DIALOG_TITLE"
+}
+
+rw_open_roster() {
+  rw_click "$main" 88 284                     # Button1 "ファイル読み込み"
+  rw_type_into_dialog "busyo.bin"
 }
 
 rw_start_editing() {
