@@ -68,12 +68,9 @@ bool RunOpenDialog(OpenDialog& dialog) {
     request.nMaxFile = static_cast<DWORD>(name.size());
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&request)) return false;
-    std::optional<String> chosen = NarrowExactly(name.data());
-    if (!chosen) {
-        RunMessageBox("このファイル名は使えません。", App().Title(), MessageIcon::Error, MessageButtons::Ok);
-        return false;
-    }
-    dialog.FileName = *chosen;
+    // A character CP932 cannot hold becomes "?", which no file name has: the
+    // load then fails with the ordinary open message.
+    dialog.FileName = Narrow(name.data());
     return true;
 }
 
