@@ -53,8 +53,7 @@ DWORD FormPeer::Style(FormBorder border) {
 }
 
 DWORD FormPeer::ExStyle(FormBorder border) {
-    return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT
-                                        : WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+    return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : WS_EX_WINDOWEDGE;
 }
 
 Size FormPeer::Frame(FormBorder border) {

@@ -24,7 +24,8 @@ std::wstring Wide(const String& text) {
 String Narrow(const std::wstring& text) {
     if (text.empty() || text.size() > INT_MAX / 2) return {};
     const int length = static_cast<int>(text.size());
-    const int needed = WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, "?", nullptr);
+    const int needed =
+        WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, "?", nullptr);
     if (needed <= 0) return {};
     String narrow(static_cast<std::size_t>(needed), '\0');
     WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), length, narrow.data(), needed, "?", nullptr);
