@@ -2,12 +2,23 @@
 #include <iostream>
 
 #include "cli/RosterTool.h"
+#include "framework/system/Console.h"
+#ifdef _WIN32
+#include "framework/system/win32/ConsoleStream.h"
+#else
 #include "cli/StdioBuffer.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // A console is written in UTF-16, a file or pipe gets the UTF-8 bytes.
+    std::ostream& out = fw::win32::StandardOutput();
+    std::ostream& err = fw::win32::StandardError();
+#else
     cli::StdioBuffer output(stdout);
     cli::StdioBuffer errors(stderr);
     std::ostream out(&output);
     std::ostream err(&errors);
-    return cli::RunRosterTool({argv + 1, argv + argc}, std::cin, out, err);
+#endif
+    return cli::RunRosterTool(fw::CommandLineArguments(argc, argv), fw::StandardInput(), out, err);
 }

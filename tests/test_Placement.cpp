@@ -1,10 +1,17 @@
 // Window placement: restored when a window is created, stored when it closes,
 // for a plain window under the main window's key and for the About box.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "framework/description/WindowDescription.h"
@@ -31,6 +38,13 @@ public:
                }}}});
         Created();
     }
+};
+
+// A value stored under a key: a dword, or a string when Text is given.
+struct Planted {
+    const char* Name;
+    uint32_t Dword = 0;
+    const char* Text = nullptr;
 };
 
 struct WindowKind {
@@ -69,6 +83,46 @@ protected:
         widgetset.Screen = kScreen;
     }
 
+    // Stores values under the window's key, where the previous run of the
+    // program would have left them.
+    void Plant(std::initializer_list<Planted> values) {
+#ifdef _WIN32
+        HKEY key = nullptr;
+        const std::string path = GetParam().Key;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, std::wstring(path.begin(), path.end()).c_str(), 0, nullptr, 0,
+                                  KEY_SET_VALUE, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        for (const Planted& value : values) {
+            const std::string name = value.Name;
+            const std::wstring text = value.Text ? std::wstring(value.Text, value.Text + strlen(value.Text)) : L"";
+            const auto* data = value.Text ? reinterpret_cast<const BYTE*>(text.c_str())
+                                          : reinterpret_cast<const BYTE*>(&value.Dword);
+            const DWORD size = value.Text ? static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)) : sizeof value.Dword;
+            RegSetValueExW(key, std::wstring(name.begin(), name.end()).c_str(), 0, value.Text ? REG_SZ : REG_DWORD,
+                           data, size);
+        }
+        RegCloseKey(key);
+#else
+        std::string text;
+        for (const Planted& value : values) {
+            char dword[16];
+            snprintf(dword, sizeof dword, "dword:%08x", value.Dword);
+            text += "\"" + std::string(value.Name) + "\"=" + (value.Text ? "\"" + std::string(value.Text) + "\"" : dword) + "\n";
+        }
+        WriteHive(text);
+#endif
+    }
+    // Removes what Plant stored.
+    void Unplant() {
+#ifdef _WIN32
+        const std::string path = GetParam().Key;
+        RegDeleteTreeW(HKEY_CURRENT_USER, std::wstring(path.begin(), path.end()).c_str());
+#else
+        fs::remove_all(HiveFile());
+#endif
+    }
+
+#ifndef _WIN32
     fs::path HiveFile() const { return dir.Path() / "vokta" / "registry.reg"; }
 
     void WriteHiveFile(const std::string& text) {
@@ -80,6 +134,7 @@ protected:
     void WriteHive(const std::string& values) {
         WriteHiveFile("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\" + std::string(GetParam().Key) + "]\n" + values);
     }
+#endif
 
     // Creates the window, shows it modally, lets whileShown act, then closes
     // it by its close box.
@@ -125,7 +180,7 @@ TEST_P(PlacementTest, ReopensWhereItWasClosed) {
 }
 
 TEST_P(PlacementTest, OffScreenValuesAreUsedAsStored) {
-    WriteHive("\"Top\"=dword:ffffff9c\n\"Left\"=dword:00001388\n\"Width\"=dword:00000190\n\"Height\"=dword:0000012c\n");
+    Plant({{"Top", 0xffffff9c}, {"Left", 5000}, {"Width", 400}, {"Height", 300}});
     EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{5000, -100, 400, 300}));
 }
 
@@ -134,22 +189,23 @@ TEST_P(PlacementTest, OffScreenValuesAreUsedAsStored) {
 TEST_P(PlacementTest, IncompleteOrBrokenStoreGivesTheCentredPlacement) {
     const fw::Rect designed = GetParam().Designed;
     const fw::Rect topAndLeft{200, 100, designed.Width, designed.Height};
-    const std::string top = "\"Top\"=dword:00000064\n", left = "\"Left\"=dword:000000c8\n",
-                      width = "\"Width\"=dword:000001f4\n", height = "\"Height\"=dword:00000190\n";
+    const Planted top{"Top", 100}, left{"Left", 200}, width{"Width", 500}, height{"Height", 400};
     struct Case {
         const char* What;
         std::function<void()> Plant;
         fw::Rect Created;  // the window's box right after creation
     };
     const Case cases[] = {
-        {"no hive", [] {}, designed},
-        {"only Top and Left", [&] { WriteHive(top + left); }, topAndLeft},
-        {"Width a string", [&] { WriteHive(top + left + "\"Width\"=\"500\"\n" + height); }, topAndLeft},
-        {"Height missing", [&] { WriteHive(top + left + width); }, {200, 100, 500, designed.Height}},
-        {"Top missing", [&] { WriteHive(left + width + height); }, designed},
-        {"Top not a number", [&] { WriteHive("\"Top\"=dword:zz\n" + left + width + height); }, designed},
-        {"not a hive", [&] { WriteHiveFile("\x01\x02garbage\n" + top + left + width + height); }, designed},
+        {"nothing stored", [] {}, designed},
+        {"only Top and Left", [&] { Plant({top, left}); }, topAndLeft},
+        {"Width a string", [&] { Plant({top, left, {"Width", 0, "500"}, height}); }, topAndLeft},
+        {"Height missing", [&] { Plant({top, left, width}); }, {200, 100, 500, designed.Height}},
+        {"Top missing", [&] { Plant({left, width, height}); }, designed},
+#ifndef _WIN32
+        {"Top not a number", [&] { WriteHive("\"Top\"=dword:zz\n\"Left\"=dword:000000c8\n"); }, designed},
+        {"not a hive", [&] { WriteHiveFile("\x01\x02garbage\n"); }, designed},
         {"unreadable hive", [&] { fs::create_directories(HiveFile()); }, designed},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -160,10 +216,11 @@ TEST_P(PlacementTest, IncompleteOrBrokenStoreGivesTheCentredPlacement) {
         EXPECT_EQ(opened.Position, fw::FormPosition::ScreenCenter);
         EXPECT_EQ(opened.Created, c.Created);
         EXPECT_EQ(opened.Shown, Centred(c.Created.Width, c.Created.Height));
-        fs::remove_all(HiveFile());
+        Unplant();
     }
 }
 
+#ifndef _WIN32
 TEST_P(PlacementTest, FailedStoreIsReportedAndTheWindowStillCloses) {
     fs::create_directories(dir.Path());
     std::ofstream(dir.Path() / "vokta") << "a file where the hive's folder belongs";
@@ -173,6 +230,8 @@ TEST_P(PlacementTest, FailedStoreIsReportedAndTheWindowStillCloses) {
     EXPECT_NE(report.find("was not stored"), std::string::npos) << report;
     EXPECT_NE(report.find("'Top'"), std::string::npos) << report;
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlacementTest, ::testing::Values(kPlainWindow, kAboutBox),
                          [](const auto& info) { return std::string(info.param.Name); });

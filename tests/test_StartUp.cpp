@@ -1,9 +1,11 @@
 // Start-up over the headless widgetset: one copy at a time, and a framework
 // failure during start-up shown rather than crashing.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -37,7 +39,7 @@ class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-            setenv(variable, dir.Path().c_str(), 1);
+            environment.Set(variable, dir.Path().string());
     }
 
     // Runs the program headless; records whether its main window was made.
@@ -49,6 +51,7 @@ protected:
     }
 
     TempDir dir;
+    EnvironmentOverride environment;
     fw::HeadlessWidgetset widgetset;
     bool mainWindowMade = false;
 };
@@ -66,10 +69,14 @@ TEST_F(StartUpTest, FirstCopyHoldsTheMarkerWhileItRuns) {
     EXPECT_TRUE(MarkerFree());
 }
 
+#ifndef _WIN32
+// A forked child, so Linux only: the Windows tests start a second process
+// of their own (tests/win32).
+
 TEST_F(StartUpTest, WithoutASafePlaceForTheMarkerItRunsUnguardedAndSaysSo) {
     const std::string notADirectory = dir / "runtime";
     WriteText(notADirectory, "");
-    setenv("XDG_RUNTIME_DIR", notADirectory.c_str(), 1);
+    environment.Set("XDG_RUNTIME_DIR", notADirectory);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Start(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -158,6 +165,8 @@ TEST_F(StartUpTest, SecondCopyIsRefusedUntilTheFirstHasEnded) {
         EXPECT_TRUE(widgetset.Messages.empty());
     }
 }
+
+#endif
 
 TEST_F(StartUpTest, FrameworkFailureDuringStartUpIsShownAndEndsWithZero) {
     EXPECT_EQ(Start([]() -> std::unique_ptr<fw::Form> { throw fw::FileOpenError("起動できません"); }), 0);

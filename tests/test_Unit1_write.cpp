@@ -1,7 +1,6 @@
 // The main window headless: entry checks, write-back with its backup copy,
 // undo, help and exit.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -113,7 +112,7 @@ TEST_F(WriteTest, AReadOnlyRosterKeepsItsBytesAndGetsItsBackup) {
     Load(rosterPath);
     fw::user::Pick(*form.ComboBox1, 1);
     fw::user::Type(*form.Edit1, "33");
-    ASSERT_EQ(chmod(rosterPath.c_str(), 0444), 0);
+    ASSERT_TRUE(test_support::MakeReadOnly(rosterPath));
     Write();
     EXPECT_EQ(LastMessage(), "ﾌｧｲﾙ " + rosterPath + " を作成できません");
     EXPECT_EQ(ReadBytes(rosterPath), original);
@@ -153,6 +152,7 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     }
 }
 
+#ifndef _WIN32  // the folder flush of Linux: Windows renames writing through
 // The message after a write says what became of the backup copy and
 // whether the new files are safely on the disk.
 TEST_F(WriteTest, TheWriteMessageSaysWhatBecameOfTheBackupAndTheFlush) {
@@ -199,7 +199,9 @@ TEST_F(WriteTest, TheWriteMessageSaysWhatBecameOfTheBackupAndTheFlush) {
         std::filesystem::remove_all(backupPath);
     }
 }
+#endif
 
+#ifndef _WIN32  // permission bits
 TEST_F(WriteTest, APrivateRosterGetsAPrivateBackup) {
     ASSERT_EQ(chmod(rosterPath.c_str(), 0600), 0);
     WriteBytes(backupPath, original);
@@ -209,6 +211,7 @@ TEST_F(WriteTest, APrivateRosterGetsAPrivateBackup) {
     EXPECT_EQ(ModeOf(backupPath), 0600u);
     EXPECT_EQ(ModeOf(rosterPath), 0600u);
 }
+#endif
 
 TEST_F(WriteTest, AfterACancelledLoadTheWriteFailsWithTheCreateMessage) {
     Load(rosterPath);

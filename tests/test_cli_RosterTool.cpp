@@ -1,9 +1,11 @@
 // vokta-roster in-process: every command on a sample roster, through the
 // same entry the executable uses.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -225,7 +227,7 @@ TEST_F(RosterToolTest, AFailedBackupCopyIsAWarningAndTheWriteGoesAhead) {
     std::filesystem::create_directory(backup);  // a backup that cannot be replaced
     ASSERT_EQ(Run({"set", roster, "14", "age=1"}), 0);
     EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: warning: no backup copy made in ") + backup +
-                             Utf8(u8" (バックアップ処理でエラーが発生しました。: Is a directory); writing ") + roster + " all the same\n");
+                             Utf8(u8" (バックアップ処理でエラーが発生しました。: ") + FolderReason() + "); writing " + roster + " all the same\n");
     EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 1));
 }
 
@@ -237,6 +239,7 @@ TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
     EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
 }
 
+#ifndef _WIN32  // flock and the folder flush of Linux
 // What the file layer says reaches the terminal: a roster too large to be
 // one, a roster in use, and files written but not yet safely on disk.
 TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
@@ -288,6 +291,7 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
         if (foreign >= 0) ::close(std::exchange(foreign, -1));
     }
 }
+#endif
 
 // --- dry runs, short rosters and paths, for every command that applies ---
 
@@ -436,7 +440,7 @@ TEST_F(CsvImportTest, ImportTakesAnyColumnsByAliasOrCaption) {
 
 TEST_F(CsvImportTest, ExportAndImportReportFilesThatCannotBeUsed) {
     EXPECT_EQ(Run({"import", roster, dir / "missing.csv"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません: No such file or directory\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません: ") + MissingFileReason() + "\n");
     EXPECT_EQ(Run({"export", roster, dir.Path().string()}), 2) << "a directory";
     EXPECT_NE(err.str().find(Utf8(u8"を作成できません")), std::string::npos) << err.str();
 }
@@ -480,7 +484,7 @@ TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
 
 TEST_F(RosterToolTest, RestoreRefusesAMissingBackupLeavingTheFile) {
     EXPECT_EQ(Run({"restore", roster}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません: No such file or directory\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません: ") + MissingFileReason() + "\n");
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
@@ -541,12 +545,11 @@ TEST_F(RosterToolTest, OutputThatCannotBeWrittenIsAnError) {
 }
 
 TEST_F(RosterToolTest, AFileHeldLockedIsReportedInUseByAnotherProgram) {
-    const int fd = open(roster.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(flock(fd, LOCK_EX), 0);
-    EXPECT_EQ(Run({"list", roster}), 2);
-    EXPECT_TRUE(err.str().ends_with(Utf8(u8" は開けません: in use by another program\n"))) << err.str();
-    close(fd);
+    {
+        ForeignHolder other(roster);
+        EXPECT_EQ(Run({"list", roster}), 2);
+        EXPECT_TRUE(err.str().ends_with(Utf8(u8" は開けません: in use by another program\n"))) << err.str();
+    }
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
@@ -583,8 +586,13 @@ TEST_F(RosterToolTest, ShowAndDiffWriteJson) {
 
     const std::string other = dir / "other.bin";
     WriteBytes(other, original);
+    // JSON escapes the backslashes of Windows paths.
+    const auto json = [](std::string path) {
+        for (size_t at = 0; (at = path.find('\\', at)) != std::string::npos; at += 2) path.insert(at, 1, '\\');
+        return path;
+    };
     ASSERT_EQ(Run({"diff", roster, other, "--format", "json"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + roster + "\",\n  \"b\": \"" + other +
+    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + json(roster) + "\",\n  \"b\": \"" + json(other) +
                              "\",\n  \"identical\": true,\n  \"records\": [],\n  \"lengths\": null,\n"
                              "  \"trailing_data_differs\": false\n}\n");
 
@@ -594,7 +602,7 @@ TEST_F(RosterToolTest, ShowAndDiffWriteJson) {
     changed.pop_back();
     WriteBytes(other, changed);
     ASSERT_EQ(Run({"diff", roster, other, "--format", "json"}), 1) << err.str();
-    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + roster + "\",\n  \"b\": \"" + other + "\",\n  \"identical\": false,\n"
+    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + json(roster) + "\",\n  \"b\": \"" + json(other) + "\",\n  \"identical\": false,\n"
                          "  \"records\": [\n" +
                              Utf8(u8"    {\"index\": 7, \"name\": \"東雲原新之助\", \"changes\": {}, \"other_bytes\": [25]},\n"
                                   u8"    {\"index\": 14, \"name\": \"上限\", \"changes\": {\"name\": {\"from\": \"上限\", "

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "components/qovbkup.h"
-#include "framework/system/posix/SystemCalls.h"
+#include "framework/system/FaultSeam.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// The edge between the program's CP932 texts and the UTF-8 of Linux: file
-// names, the terminal, and the texts FLTK draws and returns.
+// The edge between the program's CP932 texts and UTF-8: Linux file names,
+// the terminal, and the texts FLTK draws and returns. Windows converts with
+// code pages 932 and UTF-8 by name, never the ANSI code page.
 #include <string>
 
 #include "framework/base/Text.h"

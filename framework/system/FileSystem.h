@@ -8,6 +8,14 @@
 //
 // Failures carry the system's reason in English (Exception::Reason) where
 // the system gave one, FileInUseReason for a lock held elsewhere.
+//
+// On Windows the lock is the share mode of the open (readers share with
+// readers, anything else with nobody), a path CP932 cannot decode is
+// refused before any call, read-only is the read-only attribute, the
+// permissions handed to a copy are the file's attributes, and the rename
+// is MoveFileExW writing through (no folder to flush, so no
+// NotDurableError); the old file's handle is closed just before it, as
+// Windows renames over no open file.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

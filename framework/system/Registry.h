@@ -2,7 +2,10 @@
 // The registry accessor a window creates, uses and frees within one handler.
 // Keys live under HKEY_LOCAL_MACHINE, the only root the program uses. Where
 // they are kept is the platform's own: on Linux the user's hive file (see
-// posix/RegistryHive.h), found from the environment when a key is opened.
+// posix/RegistryHive.h), found from the environment when a key is opened; on
+// Windows the same key under HKEY_CURRENT_USER, where a standard user may
+// write, with the values an older version left under HKEY_LOCAL_MACHINE
+// read while the user's key holds none.
 //
 // Each WriteInteger stores its value at once, so values are kept in the
 // order they are written and a failure is reported for the value that failed.

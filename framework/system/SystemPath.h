@@ -1,5 +1,6 @@
 #pragma once
-// The program's paths are CP932 bytes; Linux file names are UTF-8.
+// The program's paths are CP932 bytes; Linux file names are UTF-8, and so
+// are the native paths and messages of the Windows build.
 #include <string>
 
 #include "framework/base/Text.h"
