@@ -79,13 +79,30 @@ void DrawFrame(int x, int y, int w, int h, Fl_Color topLeft, Fl_Color bottomRigh
     fl_yxline(x + w - 1, y, y + h - 1);
 }
 
+namespace {
+
+// FLTK's gray ramp as Fl::background(0xD4, 0xD0, 0xC8) makes it: from black
+// through the face colour (at FL_GRAY) to white, each channel along its own
+// power curve. FLTK shades its boxes and scrollbars from it. Set from these
+// numbers, start-up does not fault in the maths library's log and pow, a
+// quarter of a megabyte, for 24 colours.
+constexpr Fl_Color GrayRamp[FL_NUM_GRAY] = {
+    0x00000000, 0x261F1500, 0x39312400, 0x49413200, 0x584E3F00, 0x645B4B00,
+    0x70675700, 0x7B726200, 0x867D6D00, 0x90877800, 0x99918300, 0xA29B8D00,
+    0xABA49700, 0xB4AEA100, 0xBCB6AB00, 0xC4BFB500, 0xCCC8BE00, 0xD4D0C800,
+    0xDCD8D100, 0xE3E0DB00, 0xEAE8E400, 0xF1F0ED00, 0xF8F7F600, 0xFFFFFF00,
+};
+static_assert(GrayRamp[FL_GRAY - FL_GRAY_RAMP] == look::Face);
+
+}  // namespace
+
 void SetUpLook() {
     static bool done = false;
     if (done) return;
     done = true;
     fl_open_display();
     Fl::scheme("base");
-    Fl::background(0xD4, 0xD0, 0xC8);
+    for (int i = 0; i < FL_NUM_GRAY; ++i) Fl::set_color(fl_gray_ramp(i), GrayRamp[i]);
     Fl::background2(0xFF, 0xFF, 0xFF);
     Fl::foreground(0, 0, 0);
     Fl::set_color(FL_SELECTION_COLOR, look::Selection);
