@@ -1,7 +1,8 @@
 // A small X client for the start-up benchmark.
 //
 //   window_probe start [--settle MS] [--text-pixels N] PROGRAM [ARGS...]
-//     Starts PROGRAM and waits for its first top-level window to be mapped,
+//     Starts PROGRAM and waits for its first top-level window to be mapped
+//     (windows under 32 x 32 pixels, Wine's helpers, do not count),
 //     then grabs the window's pixels about every millisecond until at least
 //     N (default 40) of them are text-dark; lets it draw for MS milliseconds
 //     more (default 300), asks the window to close (WM_DELETE_WINDOW) and
@@ -90,12 +91,18 @@ bool NextEvent(Display* display, XEvent& event, long long deadline) {
     return true;
 }
 
+// Wine maps a 1 x 1 window of its own before a program's first window.
+bool HelperWindow(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return !XGetWindowAttributes(display, window, &attributes) || attributes.width < 32 || attributes.height < 32;
+}
+
 Window WaitForTopLevelMap(Display* display, pid_t child) {
     const long long deadline = NowMicroseconds() + kTimeoutMilliseconds * 1000LL;
     XEvent event;
     while (NextEvent(display, event, deadline)) {
         if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display) &&
-            !event.xmap.override_redirect)
+            !event.xmap.override_redirect && !HelperWindow(display, event.xmap.window))
             return event.xmap.window;
     }
     kill(child, SIGKILL);
