@@ -6,11 +6,13 @@
 #   tools/dev.sh test    build, then run every test with ctest
 #   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
 #   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
+#   tools/dev.sh windows-package  windows, then make its installer and zip in ./build-windows
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
 # safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
-# package checks (tests/packaging/), the Windows build and its Wine runs need.
+# package checks (tests/packaging/), the Windows build, its Wine runs and its
+# installer need.
 # wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
@@ -22,7 +24,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   strace valgrind
   g++-mingw-w64-i686-posix mingw-w64-tools
-  wine wine32 locales
+  wine wine32 locales nsis
 )
 # Under Wine a Japanese locale gives the ANSI code page 932 of the game's
 # players; the encoding tests run once with it.
@@ -133,6 +135,11 @@ windows_test() {
     ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
 }
 
+windows_package() {
+  windows
+  (cd "$BUILD_WINDOWS" && cpack)
+}
+
 case "${1:-}" in
   deps) deps ;;
   build) build ;;
@@ -140,5 +147,6 @@ case "${1:-}" in
   test) run_tests ;;
   windows) windows ;;
   windows-test) windows_test ;;
-  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test" ;;
+  windows-package) windows_package ;;
+  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package" ;;
 esac
