@@ -74,6 +74,25 @@ TEST_F(UserInputTest, AClickWhoseFocusChangeBroughtUpABoxIsLost) {
     EXPECT_EQ(events, (std::vector<std::string>{"click"}));
 }
 
+// A mouse press is the first half of a click: it is lost by the same rule,
+// before the widget sees it.
+TEST_F(UserInputTest, APressIsLostWhenItsFocusChangeFailsOrBringsUpABox) {
+    EXPECT_TRUE(fw::user::Press(*a));  // the control that has the focus
+    a->OnExit = [](fw::Component&) { fw::App().ShowMessage("out of range"); };
+    EXPECT_FALSE(fw::user::Press(*b));
+    EXPECT_EQ(form.ActiveControl(), b);  // the focus moved; the box took the press
+    EXPECT_TRUE(fw::user::Press(*c));
+    EXPECT_EQ(form.ActiveControl(), c);
+
+    failNextExit = true;
+    c->OnExit = [this](fw::Component& sender) { Record("exit " + sender.Name); };
+    EXPECT_FALSE(fw::user::Press(*a));
+    EXPECT_EQ(form.ActiveControl(), c);
+
+    c->SetTabOrder(-1);  // a control that takes no focus: the press goes on
+    EXPECT_TRUE(fw::user::Press(*c));
+}
+
 TEST_F(UserInputTest, DisabledControlsIgnoreTheUser) {
     b->SetEnabled(false);
     c->SetEnabled(false);

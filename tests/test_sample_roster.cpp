@@ -63,6 +63,7 @@ TEST(SampleRoster, SpecialNamesAreAsDocumented) {
   const Bytes roster = MakeSampleRoster();
   EXPECT_EQ(NameOf(roster, kFirstRecord), kFirstName);
   EXPECT_EQ(NameOf(roster, kEmptyNameRecord), "");
+  EXPECT_EQ(NameOf(roster, kLastRecord), kLastName);
 
   const unsigned char* zeroGap = Record(roster, kZeroGapNameRecord);
   EXPECT_EQ(zeroGap[kZeroGapOffset], 0);

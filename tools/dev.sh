@@ -19,7 +19,7 @@ PACKAGES=(
   libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xdotool x11-utils imagemagick xauth
+  xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
   strace valgrind

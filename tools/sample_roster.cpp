@@ -92,6 +92,7 @@ void FillOrdinaryRecord(unsigned char* record, int index, Generator& generator) 
 void ApplySpecialCase(unsigned char* record, int index) {
   switch (index) {
     case kFirstRecord: PutName(record, kFirstName); break;
+    case kLastRecord: PutName(record, kLastName); break;
     case kEmptyNameRecord: PutName(record, ""); break;
     case kZeroGapNameRecord: PutName(record, kZeroGapNameBytes); break;
     case kSixCharNameRecord: PutName(record, kSixCharName); break;

@@ -18,6 +18,11 @@ constexpr int kLoyaltyByte = 17;
 constexpr int kFirstRecord = 0;
 inline constexpr std::string_view kFirstName = "松原義太";
 
+// The last record of a full roster, with a name no other record shares:
+// the one to look for when finding a warlord.
+constexpr int kLastRecord = kRecordCount - 1;
+inline constexpr std::string_view kLastName = "最後の武将";
+
 // All twelve name bytes are 0: an empty name.
 constexpr int kEmptyNameRecord = 3;
 

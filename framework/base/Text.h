@@ -24,4 +24,11 @@ String IntToStr(int value);
 // True when byte c starts a double-byte Shift-JIS character.
 bool IsLeadByte(unsigned char c);
 
+// The length in bytes of the character at position at of text: 2 for a
+// double-byte one, 1 otherwise (also for a lead byte that ends the text).
+std::size_t CharacterLength(const String& text, std::size_t at);
+
+// c with the ASCII capitals A to Z made small.
+char LowerAscii(char c);
+
 }  // namespace fw

@@ -4,10 +4,7 @@
 
 #include <FL/Fl.H>
 
-#include "framework/fltk/FormPeer.h"
-#include "framework/fltk/Look.h"
 #include "framework/system/Encoding.h"
-#include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
@@ -15,27 +12,14 @@ namespace fw::fltk {
 namespace {
 
 void Released(Fl_Widget* widget, void*) {
-    if (ButtonPeer* peer = static_cast<ButtonWidget*>(widget)->peer) peer->Clicked();
+    if (ControlPeerBase* peer = static_cast<ButtonWidget*>(widget)->peer) static_cast<ButtonPeer*>(peer)->Clicked();
 }
 
 }  // namespace
 
-ButtonWidget::ButtonWidget() : ClassicButton(0, 0, 10, 10) {
+ButtonWidget::ButtonWidget() : PeerWidget(0, 0, 10, 10) {
     when(FL_WHEN_RELEASE);
     callback(Released);
-}
-
-int ButtonWidget::handle(int event) {
-    if (peer) {
-        int result = peer->Handle(event);
-        if (result >= 0) return result;
-    }
-    return ClassicButton::handle(event);
-}
-
-ButtonPeer::ButtonPeer(Button& button, FormPeer& form) : ControlPeerBase(button, form), button_(button) {
-    widget_ = new ButtonWidget();
-    SetWidget(widget_, *widget_, this);
 }
 
 int ButtonPeer::Handle(int event) {
@@ -53,14 +37,10 @@ int ButtonPeer::Handle(int event) {
         return 1;
     case FL_KEYBOARD: {
         int key = Fl::event_key();
-        int state = Fl::event_state();
-        if (state & (FL_CTRL | FL_ALT | FL_META)) return 0;
-        if (key == FL_Tab) {
-            if (Form()) Form()->KeyboardTab(!(state & FL_SHIFT));
-            return 1;
-        }
+        if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return 0;
+        if (TabKey()) return 1;
         if (key == ' ' || key == FL_Enter || key == FL_KP_Enter) {
-            fw::user::Click(button_);
+            fw::user::Click(model_);
             return 1;
         }
         return 0;
@@ -72,12 +52,8 @@ int ButtonPeer::Handle(int event) {
     }
 }
 
-void ButtonPeer::Clicked() { fw::user::Click(button_); }
+void ButtonPeer::Clicked() { fw::user::Click(model_); }
 
-void ButtonPeer::SyncKind() {
-    widget_->SetText(Cp932ToUtf8(button_.Text()));
-    widget_->SetFont(FontFace(button_.GetFont()), FontSize(button_.GetFont()));
-    widget_->labelcolor(ToFlColor(button_.GetFont().FontColor));
-}
+void ButtonPeer::SyncKind() { widget_->SetText(Cp932ToUtf8(model_.Text())); }
 
 }  // namespace fw::fltk

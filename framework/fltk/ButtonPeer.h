@@ -7,27 +7,20 @@
 
 namespace fw::fltk {
 
-class ButtonPeer;
-
-class ButtonWidget : public ClassicButton, public PeerLink<ButtonPeer> {
+class ButtonWidget : public PeerWidget<ClassicButton> {
 public:
     ButtonWidget();
-    int handle(int event) override;
 };
 
-class ButtonPeer : public ControlPeerBase {
+class ButtonPeer : public KindPeer<Button, ButtonWidget> {
 public:
-    ButtonPeer(Button& button, FormPeer& form);
+    using KindPeer::KindPeer;
 
-    int Handle(int event);
+    int Handle(int event) override;
     void Clicked();
 
 protected:
     void SyncKind() override;
-
-private:
-    Button& button_;
-    ButtonWidget* widget_;
 };
 
 }  // namespace fw::fltk

@@ -9,8 +9,9 @@
 
 namespace fw::fltk {
 
-ClassicButton::ClassicButton(int x, int y, int w, int h)
-    : Fl_Button(x, y, w, h), face_(GuiFace()), size_(GuiSize) {
+ClassicButton::ClassicButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {
+    labelfont(GuiFace());
+    labelsize(GuiSize);
     box(RaisedBox);
     down_box(PushedBox);
     color(look::Face);
@@ -28,7 +29,7 @@ void ClassicButton::draw() {
     }
     draw_box(pushed ? PushedBox : RaisedBox, X, Y, W, H, look::Face);
     int shift = pushed ? 1 : 0;
-    UseFont(face_, size_);
+    UseFont(labelfont(), labelsize());
     if (active_r()) {
         fl_color(labelcolor());
         DrawTextIn(text_, X + 2 + shift, Y + 2 + shift, W - 4, H - 4, FL_ALIGN_CENTER);

@@ -1,6 +1,7 @@
 #pragma once
 // A push button of the classic look: raised 3-D frame, its text drawn
-// literally, a dotted focus rectangle, embossed gray text when disabled.
+// literally in the widget's label font, a dotted focus rectangle, embossed
+// gray text when disabled.
 #include <FL/Fl_Button.H>
 
 #include <string>
@@ -12,7 +13,6 @@ public:
     ClassicButton(int x, int y, int w, int h);
 
     void SetText(const std::string& utf8) { text_ = utf8; redraw(); }
-    void SetFont(Fl_Font face, int size) { face_ = face; size_ = size; redraw(); }
     // A default button has an extra black frame.
     void SetDefault(bool isDefault) { default_ = isDefault; redraw(); }
 
@@ -21,8 +21,6 @@ protected:
 
 private:
     std::string text_;
-    Fl_Font face_;
-    int size_;
     bool default_ = false;
 };
 

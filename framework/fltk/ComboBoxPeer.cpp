@@ -3,42 +3,58 @@
 #include "framework/fltk/ComboBoxPeer.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/ListSearch.h"
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
 
+namespace {
+
+// The list step of a key; Left and Right step only the closed list.
+std::optional<ListKey> StepKey(int key, bool closed) {
+    switch (key) {
+    case FL_Up: return ListKey::Previous;
+    case FL_Down: return ListKey::Next;
+    case FL_Left: return closed ? std::optional(ListKey::Previous) : std::nullopt;
+    case FL_Right: return closed ? std::optional(ListKey::Next) : std::nullopt;
+    case FL_Home: return ListKey::First;
+    case FL_End: return ListKey::Last;
+    case FL_Page_Up: return ListKey::PageUp;
+    case FL_Page_Down: return ListKey::PageDown;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- the box
 
-ComboBoxWidget::ComboBoxWidget() : Fl_Widget(0, 0, 10, 10) {
+ComboBoxWidget::ComboBoxWidget() : PeerWidget(0, 0, 10, 10) {
     box(SunkenBox);
     color(look::Window);
     set_visible_focus();
 }
 
 void ComboBoxWidget::draw() {
-    if (peer) peer->Draw();
+    if (peer) static_cast<ComboBoxPeer*>(peer)->Draw();
     else draw_box(SunkenBox, look::Face);
 }
 
-int ComboBoxWidget::handle(int event) {
-    if (peer) return peer->Handle(event);
-    return Fl_Widget::handle(event);
-}
-
-ComboBoxPeer::ComboBoxPeer(ComboBox& list, FormPeer& form) : ControlPeerBase(list, form), list_(list) {
-    widget_ = new ComboBoxWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 ComboBoxPeer::~ComboBoxPeer() {
+    if (find_) {
+        find_->hide();
+        Fl::delete_widget(find_);
+    }
     if (popup_) {
         if (Fl::grab() == popup_) Fl::grab(nullptr);
         popup_->hide();
@@ -75,10 +91,10 @@ void ComboBoxPeer::Draw() {
 
     // The selected item's text; highlighted while the list has the focus.
     int tx = X + 2, ty = Y + 2, tw = W - 4 - bw, th = H - 4;
-    int index = list_.ItemIndex();
+    int index = model_.ItemIndex();
     const std::string empty;
     const std::string& text = index >= 0 && index < static_cast<int>(utf8_.size()) ? utf8_[index] : empty;
-    UseFont(FontFace(list_.GetFont()), FontSize(list_.GetFont()));
+    UseFont(FontFace(model_.GetFont()), FontSize(model_.GetFont()));
     bool focused = Fl::focus() == widget_ && !open && enabled;
     if (focused) {
         fl_color(look::Selection);
@@ -87,7 +103,7 @@ void ComboBoxPeer::Draw() {
         DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
         DrawFocusRect(tx + 1, ty + 1, tw - 2, th - 2, fl_rgb_color(0xF5, 0xDB, 0x95));
     } else if (enabled) {
-        fl_color(ToFlColor(list_.GetFont().FontColor));
+        fl_color(ToFlColor(model_.GetFont().FontColor));
         DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
     } else {
         fl_color(look::GrayText);
@@ -115,52 +131,78 @@ int ComboBoxPeer::Handle(int event) {
         return 1;
     case FL_MOUSEWHEEL:
         if (Fl::focus() != widget_ || Fl::event_dy() == 0) return 0;
-        PickStep(Fl::event_dy() > 0 ? FL_Down : FL_Up);
+        PickStep(Fl::event_dy() > 0 ? ListKey::Next : ListKey::Previous);
         return 1;
     case FL_KEYBOARD: {
         int key = Fl::event_key();
         int state = Fl::event_state();
-        if (key == FL_Tab && !(state & (FL_CTRL | FL_ALT | FL_META))) {
-            if (Form()) Form()->KeyboardTab(!(state & FL_SHIFT));
-            return 1;
-        }
+        if (TabKey()) return 1;
+        if (FindKey(key, state)) return 1;
         if (key == FL_F + 4 || ((state & FL_ALT) && (key == FL_Down || key == FL_Up))) {
             OpenPopup();
             return 1;
         }
         if (state & (FL_CTRL | FL_ALT | FL_META)) return 0;
-        switch (key) {
-        case FL_Up: case FL_Down: case FL_Left: case FL_Right:
-        case FL_Home: case FL_End: case FL_Page_Up: case FL_Page_Down:
-            PickStep(key);
-            return 1;
-        default:
-            return 0;
-        }
+        std::optional<ListKey> step = StepKey(key, true);
+        if (!step) return TypeAhead() ? 1 : 0;
+        PickStep(*step);
+        return 1;
     }
+    case FL_SHORTCUT:
+        return FindKey(Fl::event_key(), Fl::event_state()) ? 1 : 0;
     default:
         return 0;
     }
 }
 
-// The neighbouring item for a key on the closed list.
-void ComboBoxPeer::PickStep(int key) {
-    int count = static_cast<int>(list_.Items().size());
-    if (count == 0) return;
-    int current = list_.ItemIndex();
-    int page = PopupRows - 1;
-    int to = current;
-    switch (key) {
-    case FL_Up: case FL_Left: to = current < 0 ? 0 : current - 1; break;
-    case FL_Down: case FL_Right: to = current + 1; break;
-    case FL_Home: to = 0; break;
-    case FL_End: to = count - 1; break;
-    case FL_Page_Up: to = current < 0 ? 0 : current - page; break;
-    case FL_Page_Down: to = current < 0 ? page : current + page; break;
-    default: return;
+// A step on the closed list picks the item it lands on.
+void ComboBoxPeer::PickStep(ListKey key) {
+    int current = model_.ItemIndex();
+    int to = ListKeyTarget(key, current, static_cast<int>(model_.Items().size()), PopupRows - 1);
+    if (to >= 0 && to != current) fw::user::Pick(model_, to);
+}
+
+// A printable key picks the next item starting with its character.
+bool ComboBoxPeer::TypeAhead() {
+    const char* typed = Fl::event_text();
+    if (!typed || static_cast<unsigned char>(typed[0]) < 0x20 || typed[0] == 0x7F) return false;
+    String character = FirstCharacter(Utf8ToCp932(typed));
+    int to = NextStartingWith(model_.Items(), model_.ItemIndex(), character);
+    if (to >= 0 && to != model_.ItemIndex()) fw::user::Pick(model_, to);
+    return true;
+}
+
+bool ComboBoxPeer::FindKey(int key, int state) {
+    if (key == 'f' && (state & (FL_CTRL | FL_ALT | FL_META)) == FL_CTRL) {
+        OpenFind();
+        return true;
     }
-    to = std::clamp(to, 0, count - 1);
-    if (to != current) fw::user::Pick(list_, to);
+    if (key == FL_F + 3 && !(state & (FL_CTRL | FL_ALT | FL_META))) {
+        if (find_ && !find_->LastText().empty()) FindNext(find_->LastText());
+        else OpenFind();
+        return true;
+    }
+    return false;
+}
+
+// The find box opens below the list's box, over the empty space there.
+void ComboBoxPeer::OpenFind() {
+    Fl_Window* window = widget_->window();
+    if (!window || !widget_->active_r()) return;
+    if (PopupOpen()) popup_->Close(false);
+    if (!find_) {
+        Fl_Group::current(nullptr);
+        find_ = new ListFindBox([this](const String& text) { FindNext(text); },
+                                [this] { if (Form()) Form()->ApplyFocus(true); });
+    }
+    // Room for a title bar between the list and the box.
+    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + 32);
+}
+
+void ComboBoxPeer::FindNext(const String& text) {
+    int to = NextContaining(model_.Items(), model_.ItemIndex(), text);
+    if (to < 0) fl_beep();
+    else if (to != model_.ItemIndex()) fw::user::Pick(model_, to);
 }
 
 void ComboBoxPeer::OpenPopup() {
@@ -173,7 +215,7 @@ void ComboBoxPeer::OpenPopup() {
     int x = window->x_root() + widget_->x();
     int y = window->y_root() + widget_->y() + widget_->h();
     if (y + height > Fl::y() + Fl::h()) y = window->y_root() + widget_->y() - height;
-    popup_->Highlight = list_.ItemIndex();
+    popup_->Highlight = model_.ItemIndex();
     popup_->Open(x, y, widget_->w(), rows, ItemHeight());
     widget_->redraw();
 }
@@ -182,11 +224,11 @@ void ComboBoxPeer::PopupClosed(int pick) {
     widget_->redraw();
     // The grab has ended: the keyboard goes back to the form's window.
     if (Form()) Form()->ApplyFocus(true);
-    if (pick >= 0) fw::user::Pick(list_, pick);
+    if (pick >= 0) fw::user::Pick(model_, pick);
 }
 
 void ComboBoxPeer::SyncItems() {
-    const std::vector<String>& items = list_.Items();
+    const std::vector<String>& items = model_.Items();
     bool changed = items.size() != cached_.size();
     if (changed) {
         cached_.resize(items.size());
@@ -338,18 +380,14 @@ int ComboPopup::handle(int event) {
         return 1;
     case FL_KEYBOARD: {
         int key = Fl::event_key();
-        int page = rows_ - 1;
         switch (key) {
         case FL_Escape: Close(false); break;
         case FL_Enter: case FL_KP_Enter: case FL_Tab: Close(true); break;
-        case FL_Up: MoveHighlight(Highlight < 0 ? 0 : Highlight - 1); break;
-        case FL_Down: MoveHighlight(Highlight + 1); break;
-        case FL_Page_Up: MoveHighlight(Highlight < 0 ? 0 : Highlight - page); break;
-        case FL_Page_Down: MoveHighlight(Highlight < 0 ? page : Highlight + page); break;
-        case FL_Home: MoveHighlight(0); break;
-        case FL_End: MoveHighlight(count - 1); break;
         case FL_F + 4: Close(true); break;
-        default: break;
+        default:
+            if (std::optional<ListKey> step = StepKey(key, false))
+                MoveHighlight(ListKeyTarget(*step, Highlight, count, rows_ - 1));
+            break;
         }
         return 1;
     }

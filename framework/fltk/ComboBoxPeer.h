@@ -3,7 +3,10 @@
 // text and an arrow button; a click opens a popup list of 8 rows with a
 // scrollbar. A click on a row or Enter picks (fw::user::Pick), Escape or a
 // click elsewhere closes it without a pick. On the closed list the arrow,
-// Home, End and page keys pick the neighbouring item, as on Windows.
+// Home, End and page keys pick the neighbouring item, and a printable key
+// the next item starting with its character, as on Windows. Ctrl+F, in
+// the list or anywhere in its window, opens a find box for names that
+// contain a text; F3 finds the next again. Every move is a user pick.
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Widget.H>
@@ -12,17 +15,18 @@
 #include <vector>
 
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/fltk/ListFindBox.h"
 #include "framework/ui/ComboBox.h"
+#include "framework/ui/ListKeys.h"
 
 namespace fw::fltk {
 
 class ComboBoxPeer;
 
-class ComboBoxWidget : public Fl_Widget, public PeerLink<ComboBoxPeer> {
+class ComboBoxWidget : public PeerWidget<Fl_Widget> {
 public:
     ComboBoxWidget();
     void draw() override;
-    int handle(int event) override;
 };
 
 // The open list: a borderless window over everything, holding the grab.
@@ -54,20 +58,20 @@ private:
     bool draggingBar_ = false;
 };
 
-class ComboBoxPeer : public ControlPeerBase {
+class ComboBoxPeer : public KindPeer<ComboBox, ComboBoxWidget> {
 public:
-    ComboBoxPeer(ComboBox& list, FormPeer& form);
+    using KindPeer::KindPeer;
     ~ComboBoxPeer() override;
 
     static constexpr int PopupRows = 8;
     static constexpr int ButtonWidth = 16;
 
-    ComboBox& List() const { return list_; }
+    ComboBox& List() const { return model_; }
     const std::vector<std::string>& Items() const { return utf8_; }
     bool PopupOpen() const;
-    int ItemHeight() const { return list_.ItemHeight() > 0 ? list_.ItemHeight() : 15; }
+    int ItemHeight() const { return model_.ItemHeight() > 0 ? model_.ItemHeight() : 15; }
 
-    int Handle(int event);
+    int Handle(int event) override;
     void Draw();
     void OpenPopup();
     void PopupClosed(int pick);
@@ -76,12 +80,16 @@ protected:
     void SyncKind() override;
 
 private:
-    void PickStep(int key);
+    void PickStep(ListKey key);
+    bool TypeAhead();
+    // Ctrl+F and F3, in the list or from anywhere in its window.
+    bool FindKey(int key, int state);
+    void OpenFind();
+    void FindNext(const String& text);
     void SyncItems();
 
-    ComboBox& list_;
-    ComboBoxWidget* widget_;
     ComboPopup* popup_ = nullptr;
+    ListFindBox* find_ = nullptr;
     std::vector<String> cached_;     // the model's items as last seen
     std::vector<std::string> utf8_;  // the same, for display
 };

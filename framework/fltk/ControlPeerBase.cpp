@@ -7,7 +7,7 @@
 #include <FL/Fl_Window.H>
 
 #include "framework/fltk/FormPeer.h"
-#include "framework/fltk/Modal.h"
+#include "framework/fltk/Look.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
 
@@ -19,25 +19,27 @@ ControlPeerBase::~ControlPeerBase() {
     Fl::remove_timeout(DeferredFocus, this);
     if (!form_) return;
     form_->RemovePeer(this);
-    if (linkClear_) linkClear_();
-    if (!widget_) return;
+    if (link_) link_->peer = nullptr;
+    if (!attached_) return;
     // Children still there keep their own peers; they are not ours to delete.
-    if (Fl_Group* group = widget_->as_group())
+    if (Fl_Group* group = attached_->as_group())
         while (group->children() > 0) group->remove(group->child(0));
-    widget_->hide();
-    if (Fl_Group* parent = widget_->parent()) parent->remove(widget_);
-    Fl::delete_widget(widget_);
+    attached_->hide();
+    if (Fl_Group* parent = attached_->parent()) parent->remove(attached_);
+    Fl::delete_widget(attached_);
 }
 
 void ControlPeerBase::FormGone() {
-    if (linkClear_) linkClear_();
-    linkClear_ = nullptr;
-    widget_ = nullptr;
+    if (link_) link_->peer = nullptr;
+    link_ = nullptr;
+    attached_ = nullptr;
     form_ = nullptr;
 }
 
-void ControlPeerBase::Attach(Fl_Widget* widget) {
-    widget_ = widget;
+void ControlPeerBase::Attach(Fl_Widget* widget, PeerLink& link) {
+    link.peer = this;
+    link_ = &link;
+    attached_ = widget;
     Fl_Group* parent = form_->ClientGroup();
     if (Control* up = control_.Parent(); up && up != &form_->Model())
         if (ControlPeerBase* upPeer = form_->PeerOf(up); upPeer && upPeer->Widget())
@@ -59,27 +61,36 @@ Rect ControlPeerBase::WindowRect() const {
 Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
 
 void ControlPeerBase::Sync() {
-    if (!widget_) return;
+    if (!attached_) return;
     SyncGeometry();
-    if (control_.Visible() != (widget_->visible() != 0)) {
-        if (control_.Visible()) widget_->show();
-        else widget_->hide();
+    if (control_.Visible() != (attached_->visible() != 0)) {
+        if (control_.Visible()) attached_->show();
+        else attached_->hide();
     }
-    if (control_.Enabled() != (widget_->active() != 0)) {
-        if (control_.Enabled()) widget_->activate();
-        else widget_->deactivate();
+    if (control_.Enabled() != (attached_->active() != 0)) {
+        if (control_.Enabled()) attached_->activate();
+        else attached_->deactivate();
     }
+    SyncFont();
     SyncKind();
-    widget_->redraw();
+    attached_->redraw();
+}
+
+// Our widgets draw their texts themselves, in the widget's label font.
+void ControlPeerBase::SyncFont() {
+    const Font& font = control_.GetFont();
+    attached_->labelfont(FontFace(font));
+    attached_->labelsize(FontSize(font));
+    attached_->labelcolor(ToFlColor(font.FontColor));
 }
 
 void ControlPeerBase::SyncGeometry() {
-    if (!widget_) return;
+    if (!attached_) return;
     Rect r = LayoutRect();
-    if (widget_->x() != r.Left || widget_->y() != r.Top || widget_->w() != r.Width ||
-        widget_->h() != r.Height) {
-        widget_->resize(r.Left, r.Top, r.Width, r.Height);
-        if (Fl_Window* window = widget_->window()) window->redraw();
+    if (attached_->x() != r.Left || attached_->y() != r.Top || attached_->w() != r.Width ||
+        attached_->h() != r.Height) {
+        attached_->resize(r.Left, r.Top, r.Width, r.Height);
+        if (Fl_Window* window = attached_->window()) window->redraw();
     }
     if (!form_) return;
     for (Control* child : control_.Children())
@@ -90,11 +101,15 @@ bool ControlPeerBase::IsActive() const {
     return form_ && form_->Model().ActiveControl() == &control_;
 }
 
+int ControlPeerBase::Handle(int event) {
+    if (event == FL_KEYBOARD && attached_ && attached_->as_group()) return 0;
+    return -1;
+}
+
+bool ControlPeerBase::TabKey() { return form_ && form_->TabKey(); }
+
 bool ControlPeerBase::PressFocus() {
-    if (!control_.Focusable() || IsActive()) return true;
-    int before = modal::Runs();
-    bool moved = fw::user::Focus(control_);
-    if (moved && modal::Runs() == before) return true;
+    if (fw::user::Press(control_)) return true;
     if (form_) form_->ApplyFocus(true);
     return false;
 }

@@ -1,24 +1,24 @@
 #pragma once
 // What every FLTK control peer shares: its model, its widget, its place on
 // the form's window (FLTK positions children relative to the window, the
-// models relative to their parents), visibility and enabled state, and the
-// focus door for presses and native focus changes.
+// models relative to their parents), visibility, enabled state and font,
+// and the focus door for presses and native focus changes.
 #include <FL/Fl_Widget.H>
 
-#include <functional>
+#include <utility>
 
 #include "framework/base/Geometry.h"
 #include "framework/ui/Control.h"
 
 namespace fw::fltk {
 
+class ControlPeerBase;
 class FormPeer;
 
 // The widget's way back to its peer; cleared when the peer goes, so a
 // widget whose model is gone (awaiting deletion) ignores events.
-template <typename Peer>
 struct PeerLink {
-    Peer* peer = nullptr;
+    ControlPeerBase* peer = nullptr;
 };
 
 class ControlPeerBase : public ControlPeer {
@@ -29,12 +29,12 @@ public:
     ControlPeerBase& operator=(const ControlPeerBase&) = delete;
 
     Control& Model() const { return control_; }
-    Fl_Widget* Widget() const { return widget_; }
+    Fl_Widget* Widget() const { return attached_; }
     FormPeer* Form() const { return form_; }
     // The form's peer went first: forget the widget (its window deletes it).
     void FormGone();
 
-    // Geometry, visibility and enabled state, then the kind's own state.
+    // Geometry, visibility, enabled state and font, then the kind's own state.
     void Sync() final;
     // Places the widget (and, for containers, its children) again.
     void SyncGeometry();
@@ -42,10 +42,12 @@ public:
     // True when the model's focus is on this control.
     bool IsActive() const;
 
+    // An event for the widget, before the widget's own handling: -1 lets
+    // the widget handle it. Containers pass no keys to FLTK's navigation.
+    virtual int Handle(int event);
+
     // The focus door for a mouse press on this control: true when the press
-    // may go on. A press is dropped when the focus did not move (the leaving
-    // control's OnExit raised) or when a modal loop ran meanwhile (a message
-    // box took the mouse; the rest of the gesture went to it).
+    // may go on. When it is lost, FLTK's focus goes back to the model's.
     bool PressFocus();
     // FLTK gave this widget the keyboard focus without the model asking: the
     // model follows through the door, after the current event.
@@ -54,29 +56,57 @@ public:
     virtual void FocusedByKeyboard() {}
 
 protected:
-    // The kind makes its widget in its constructor and passes it here, with
-    // the link to clear when the peer goes.
-    template <typename Peer>
-    void SetWidget(Fl_Widget* widget, PeerLink<Peer>& link, Peer* self) {
-        link.peer = self;
-        linkClear_ = [&link] { link.peer = nullptr; };
-        Attach(widget);
-    }
+    // The kind makes its widget in its constructor and passes it here.
+    void Attach(Fl_Widget* widget, PeerLink& link);
     // The widget's box in window coordinates; kinds that size themselves
     // (labels) or align (status bars) override it.
     virtual Rect LayoutRect() const;
     virtual void SyncKind() {}
     // The model's box in window coordinates.
     Rect WindowRect() const;
+    // Tab and Shift+Tab move the focus in the model's keyboard order; true
+    // when the current key event was one.
+    bool TabKey();
 
 private:
-    void Attach(Fl_Widget* widget);
+    void SyncFont();
     static void DeferredFocus(void* data);
 
-    std::function<void()> linkClear_;
     Control& control_;
     FormPeer* form_;
-    Fl_Widget* widget_ = nullptr;
+    Fl_Widget* attached_ = nullptr;
+    PeerLink* link_ = nullptr;
+};
+
+// An FLTK widget class W as a control's widget: its events go to the peer
+// first.
+template <typename W>
+class PeerWidget : public W, public PeerLink {
+public:
+    template <typename... Args>
+    explicit PeerWidget(Args&&... args) : W(std::forward<Args>(args)...) {}
+
+    int handle(int event) override {
+        if (peer)
+            if (int result = peer->Handle(event); result >= 0) return result;
+        return W::handle(event);
+    }
+};
+
+// The peer of one kind of control: its model (of class M) and its widget
+// (of class W), made here.
+template <typename M, typename W>
+class KindPeer : public ControlPeerBase {
+public:
+    using ModelType = M;
+
+    KindPeer(M& model, FormPeer& form) : ControlPeerBase(model, form), model_(model), widget_(new W()) {
+        Attach(widget_, *widget_);
+    }
+
+protected:
+    M& model_;
+    W* widget_;
 };
 
 }  // namespace fw::fltk

@@ -9,19 +9,16 @@
 
 namespace fw::fltk {
 
-class EditPeer;
-
-class EditWidget : public Fl_Input, public PeerLink<EditPeer> {
+class EditWidget : public PeerWidget<Fl_Input> {
 public:
     EditWidget();
-    int handle(int event) override;
 };
 
-class EditPeer : public ControlPeerBase {
+class EditPeer : public KindPeer<Edit, EditWidget> {
 public:
-    EditPeer(Edit& edit, FormPeer& form);
+    using KindPeer::KindPeer;
 
-    int Handle(int event);
+    int Handle(int event) override;
     void UserChanged();
     void FocusedByKeyboard() override;
 
@@ -29,8 +26,6 @@ protected:
     void SyncKind() override;
 
 private:
-    Edit& edit_;
-    EditWidget* widget_;
     bool typing_ = false;
     bool undoing_ = false;
 };

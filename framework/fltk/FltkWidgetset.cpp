@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "framework/fltk/FltkStartUp.h"
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
@@ -16,6 +17,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/OpenDialog.h"
@@ -47,6 +49,7 @@ FormPeer& EnsurePeer(Form& form) {
 }  // namespace
 
 FltkWidgetset::FltkWidgetset() {
+    fltk::PrepareFltk();
     fl_open_display();
     if (!fl_display) throw std::runtime_error("no X display");
     fltk::SetUpLook();
@@ -149,7 +152,7 @@ Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
-    return peer ? peer->Frame() : Size{};
+    return peer ? peer->Frame().Total() : fltk::ExpectedFrame(form.Border()).Total();
 }
 
 }  // namespace fw

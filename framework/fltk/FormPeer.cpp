@@ -11,6 +11,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
+#include "framework/fltk/WindowManagerFrame.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/UserInput.h"
 
@@ -64,7 +65,7 @@ void FormWindow::resize(int x, int y, int w, int h) {
     if (peer) peer->WindowResized();
 }
 
-FormPeer::FormPeer(Form& form) : form_(form) {
+FormPeer::FormPeer(Form& form) : form_(form), knownFrame_(ExpectedFrame(form.Border())) {
     LivePeers().push_back(this);
     Fl_Group::current(nullptr);
     window_ = new FormWindow(std::max(1, form.Width()), std::max(1, form.Height()));
@@ -128,9 +129,10 @@ ControlPeerBase* FormPeer::PeerOf(const Control* control) const {
     return nullptr;
 }
 
-Size FormPeer::Frame() const {
+FrameExtents FormPeer::Frame() const {
     if (!window_ || !window_->shown()) return knownFrame_;
-    return {window_->decorated_w() - window_->w(), window_->decorated_h() - window_->h()};
+    if (!WindowManagerRunning()) return {};
+    return ReadFrame(window_).value_or(knownFrame_);
 }
 
 void FormPeer::Sync() {
@@ -142,13 +144,11 @@ void FormPeer::Sync() {
 }
 
 void FormPeer::SyncGeometry() {
-    Size frame = Frame();
-    int w = std::max(1, form_.Width() - frame.Width);
-    int h = std::max(1, form_.Height() - frame.Height);
     // Without a window manager the frame is empty and the client area is the
-    // outer box; with one, the frame's left edge is as wide as its right.
-    int x = form_.Left() + frame.Width / 2;
-    int y = form_.Top() + frame.Height - frame.Width / 2;
+    // outer box.
+    Rect client = ClientBox(form_.Bounds(), Frame());
+    int x = client.Left, y = client.Top;
+    int w = std::max(1, client.Width), h = std::max(1, client.Height);
     syncingGeometry_ = true;
     if (window_->x() != x || window_->y() != y || window_->w() != w || window_->h() != h)
         window_->resize(x, y, w, h);
@@ -160,18 +160,22 @@ void FormPeer::SyncGeometry() {
 void FormPeer::WindowResized() {
     Relayout();
     if (syncingGeometry_ || !window_->shown()) return;
-    Size frame = Frame();
+    FrameExtents frame = Frame();
     bool settling = Now() < settledAt_ && WindowManagerRunning();
     if (!(frame == knownFrame_) || settling) {
         // The window manager has just framed or placed the window: the
-        // model's outer box stands, the client area gives way.
+        // model's placement is applied again, with the frame it reports.
+        Size before = knownFrame_.Total();
         knownFrame_ = frame;
+        if (WindowManagerRunning()) RememberFrame(form_.Border(), frame);
+        form_.FrameChanged(before);
+        // Framed and where the model wants it: what comes next is the user's.
+        Rect client{window_->x(), window_->y(), window_->w(), window_->h()};
+        if (ReadFrame(window_) && client == ClientBox(form_.Bounds(), frame)) settledAt_ = 0;
         SyncGeometry();
         return;
     }
-    Rect outer{window_->x() - frame.Width / 2, window_->y() - (frame.Height - frame.Width / 2),
-               window_->w() + frame.Width, window_->h() + frame.Height};
-    fw::user::FrameMoved(form_, outer);
+    fw::user::FrameMoved(form_, OuterBox({window_->x(), window_->y(), window_->w(), window_->h()}, frame));
 }
 
 void FormPeer::Relayout() {
@@ -222,11 +226,14 @@ int FormPeer::HandleWindowEvent(int event) {
     }
     // FL_KEYBOARD that the focused control left alone. Keyboard order is the
     // model's; FLTK's own arrow and Tab navigation is not used.
-    if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
-        KeyboardTab(!(Fl::event_state() & FL_SHIFT));
-        return 1;
-    }
-    return 0;
+    return TabKey() ? 1 : 0;
+}
+
+bool FormPeer::TabKey() {
+    int state = Fl::event_state();
+    if (Fl::event_key() != FL_Tab || (state & (FL_CTRL | FL_ALT | FL_META))) return false;
+    KeyboardTab(!(state & FL_SHIFT));
+    return true;
 }
 
 void FormPeer::KeyboardTab(bool forward) {

@@ -9,16 +9,19 @@
 
 #include "framework/fltk/ControlPeerBase.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/WindowFrame.h"
 
 namespace fw::fltk {
 
 class FormPeer;
 
-class FormWindow : public Fl_Double_Window, public PeerLink<FormPeer> {
+class FormWindow : public Fl_Double_Window {
 public:
     FormWindow(int w, int h);
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;
+
+    FormPeer* peer = nullptr;  // cleared when the peer goes
 };
 
 class FormPeer : public ControlPeer {
@@ -43,8 +46,9 @@ public:
     void Map(bool modal);
     void Unmap();
 
-    // What the window manager adds around the client area.
-    Size Frame() const;
+    // What the window manager puts around the client area: as read from
+    // the window once it is framed, else as expected.
+    FrameExtents Frame() const;
     // Puts FLTK's keyboard focus on the model's active control; force also
     // takes it from another window of ours.
     void ApplyFocus(bool force = false);
@@ -55,8 +59,9 @@ public:
     void RemovePeer(ControlPeerBase* peer);
     ControlPeerBase* PeerOf(const Control* control) const;
 
-    // Tab or Shift+Tab: the next control in the model's keyboard order.
-    void KeyboardTab(bool forward);
+    // When the current key event is Tab or Shift+Tab (no Ctrl, Alt or
+    // Meta), moves the focus in the model's keyboard order and returns true.
+    bool TabKey();
 
     // FormWindow's events.
     int HandleWindowEvent(int event);
@@ -65,15 +70,17 @@ public:
 
 private:
     void BuildChildren(Control& parent);
+    void KeyboardTab(bool forward);
     void SyncGeometry();
 
     Form& form_;
     FormWindow* window_ = nullptr;
     std::vector<ControlPeerBase*> peers_;
     bool syncingGeometry_ = false;
-    Size knownFrame_;
+    FrameExtents knownFrame_;
     // While a window manager frames and places a newly mapped window, its
-    // configure events are its own doing, not the user's: until then the
+    // configure events are its own doing, not the user's: until the window
+    // is framed where the model wants it (or a second has passed), the
     // model's placement is applied again instead of taken from the window.
     double settledAt_ = 0;  // monotonic seconds
 };

@@ -2,7 +2,6 @@
 
 #include "framework/fltk/GroupBoxPeer.h"
 
-#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
@@ -10,7 +9,7 @@
 
 namespace fw::fltk {
 
-GroupBoxWidget::GroupBoxWidget() : Fl_Group(0, 0, 10, 10), Face(GuiFace(true)), Size(GuiSize) {
+GroupBoxWidget::GroupBoxWidget() : PeerWidget(0, 0, 10, 10) {
     end();
     box(FL_FLAT_BOX);
     color(look::Face);
@@ -21,7 +20,7 @@ GroupBoxWidget::GroupBoxWidget() : Fl_Group(0, 0, 10, 10), Face(GuiFace(true)), 
 void GroupBoxWidget::draw() {
     if (damage() & ~FL_DAMAGE_CHILD) {
         draw_box(FL_FLAT_BOX, color());
-        UseFont(Face, Size);
+        UseFont(labelfont(), labelsize());
         int textHeight = LineHeight();
         // The frame's top runs through the middle of the caption, which
         // starts 8 pixels in, on the face colour (as TGroupBox paints it).
@@ -52,21 +51,6 @@ void GroupBoxWidget::draw() {
     }
 }
 
-int GroupBoxWidget::handle(int event) {
-    if (event == FL_KEYBOARD) return 0;
-    return Fl_Group::handle(event);
-}
-
-GroupBoxPeer::GroupBoxPeer(GroupBox& box, FormPeer& form) : ControlPeerBase(box, form), box_(box) {
-    widget_ = new GroupBoxWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
-void GroupBoxPeer::SyncKind() {
-    widget_->Caption = Cp932ToUtf8(box_.Text());
-    widget_->Face = FontFace(box_.GetFont());
-    widget_->Size = FontSize(box_.GetFont());
-    widget_->labelcolor(ToFlColor(box_.GetFont().FontColor));
-}
+void GroupBoxPeer::SyncKind() { widget_->Caption = Cp932ToUtf8(model_.Text()); }
 
 }  // namespace fw::fltk

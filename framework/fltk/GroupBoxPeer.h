@@ -10,30 +10,20 @@
 
 namespace fw::fltk {
 
-class GroupBoxPeer;
-
-class GroupBoxWidget : public Fl_Group, public PeerLink<GroupBoxPeer> {
+class GroupBoxWidget : public PeerWidget<Fl_Group> {
 public:
     GroupBoxWidget();
     void draw() override;
-    // Keyboard order is the model's: no FLTK arrow navigation.
-    int handle(int event) override;
 
     std::string Caption;
-    Fl_Font Face;
-    int Size;
 };
 
-class GroupBoxPeer : public ControlPeerBase {
+class GroupBoxPeer : public KindPeer<GroupBox, GroupBoxWidget> {
 public:
-    GroupBoxPeer(GroupBox& box, FormPeer& form);
+    using KindPeer::KindPeer;
 
 protected:
     void SyncKind() override;
-
-private:
-    GroupBox& box_;
-    GroupBoxWidget* widget_;
 };
 
 }  // namespace fw::fltk

@@ -19,7 +19,7 @@ std::vector<unsigned char> PictureRgb(const Picture& picture) {
     return rgb;
 }
 
-ImageWidget::ImageWidget() : Fl_Widget(0, 0, 1, 1) {
+ImageWidget::ImageWidget() : PeerWidget(0, 0, 1, 1) {
     box(FL_NO_BOX);
     clear_visible_focus();
 }
@@ -34,13 +34,8 @@ void ImageWidget::draw() {
     fl_pop_clip();
 }
 
-ImagePeer::ImagePeer(Image& image, FormPeer& form) : ControlPeerBase(image, form), image_(image) {
-    widget_ = new ImageWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 void ImagePeer::SyncKind() {
-    const Picture* picture = image_.GetPicture();
+    const Picture* picture = model_.GetPicture();
     if (picture == shown_) return;
     shown_ = picture;
     if (picture) {

@@ -10,9 +10,7 @@
 
 namespace fw::fltk {
 
-class ImagePeer;
-
-class ImageWidget : public Fl_Widget, public PeerLink<ImagePeer> {
+class ImageWidget : public PeerWidget<Fl_Widget> {
 public:
     ImageWidget();
     void draw() override;
@@ -22,16 +20,14 @@ public:
     int PictureHeight = 0;
 };
 
-class ImagePeer : public ControlPeerBase {
+class ImagePeer : public KindPeer<Image, ImageWidget> {
 public:
-    ImagePeer(Image& image, FormPeer& form);
+    using KindPeer::KindPeer;
 
 protected:
     void SyncKind() override;
 
 private:
-    Image& image_;
-    ImageWidget* widget_;
     const Picture* shown_ = nullptr;
 };
 

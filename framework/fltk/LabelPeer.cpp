@@ -9,7 +9,7 @@
 
 namespace fw::fltk {
 
-LabelWidget::LabelWidget() : Fl_Widget(0, 0, 1, 1), Face(GuiFace()), Size(GuiSize) {
+LabelWidget::LabelWidget() : PeerWidget(0, 0, 1, 1) {
     box(FL_FLAT_BOX);
     color(look::Face);
     clear_visible_focus();
@@ -17,7 +17,7 @@ LabelWidget::LabelWidget() : Fl_Widget(0, 0, 1, 1), Face(GuiFace()), Size(GuiSiz
 
 void LabelWidget::draw() {
     draw_box(FL_FLAT_BOX, color());
-    UseFont(Face, Size);
+    UseFont(labelfont(), labelsize());
     if (active_r()) {
         fl_color(labelcolor());
         DrawTextAt(Text, x(), y());
@@ -29,25 +29,15 @@ void LabelWidget::draw() {
     }
 }
 
-LabelPeer::LabelPeer(Label& label, FormPeer& form) : ControlPeerBase(label, form), label_(label) {
-    widget_ = new LabelWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 Rect LabelPeer::LayoutRect() const {
     Rect r = WindowRect();
-    UseFont(FontFace(label_.GetFont()), FontSize(label_.GetFont()));
-    std::string text = Cp932ToUtf8(label_.Text());
+    UseFont(FontFace(model_.GetFont()), FontSize(model_.GetFont()));
+    std::string text = Cp932ToUtf8(model_.Text());
     r.Width = std::max(1, TextWidth(text));
     r.Height = LineHeight();
     return r;
 }
 
-void LabelPeer::SyncKind() {
-    widget_->Text = Cp932ToUtf8(label_.Text());
-    widget_->Face = FontFace(label_.GetFont());
-    widget_->Size = FontSize(label_.GetFont());
-    widget_->labelcolor(ToFlColor(label_.GetFont().FontColor));
-}
+void LabelPeer::SyncKind() { widget_->Text = Cp932ToUtf8(model_.Text()); }
 
 }  // namespace fw::fltk

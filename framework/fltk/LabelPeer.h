@@ -9,29 +9,21 @@
 
 namespace fw::fltk {
 
-class LabelPeer;
-
-class LabelWidget : public Fl_Widget, public PeerLink<LabelPeer> {
+class LabelWidget : public PeerWidget<Fl_Widget> {
 public:
     LabelWidget();
     void draw() override;
 
     std::string Text;
-    Fl_Font Face;
-    int Size;
 };
 
-class LabelPeer : public ControlPeerBase {
+class LabelPeer : public KindPeer<Label, LabelWidget> {
 public:
-    LabelPeer(Label& label, FormPeer& form);
+    using KindPeer::KindPeer;
 
 protected:
     Rect LayoutRect() const override;
     void SyncKind() override;
-
-private:
-    Label& label_;
-    LabelWidget* widget_;
 };
 
 }  // namespace fw::fltk

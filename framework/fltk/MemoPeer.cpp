@@ -9,7 +9,7 @@
 
 namespace fw::fltk {
 
-MemoWidget::MemoWidget() : Fl_Widget(0, 0, 10, 10), Face(GuiFace()), Size(GuiSize) {
+MemoWidget::MemoWidget() : PeerWidget(0, 0, 10, 10) {
     box(SunkenBox);
     color(look::Window);
     clear_visible_focus();
@@ -18,7 +18,7 @@ MemoWidget::MemoWidget() : Fl_Widget(0, 0, 10, 10), Face(GuiFace()), Size(GuiSiz
 void MemoWidget::draw() {
     draw_box(SunkenBox, active_r() ? look::Window : look::Face);
     fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
-    UseFont(Face, Size);
+    UseFont(labelfont(), labelsize());
     fl_color(active_r() ? labelcolor() : look::GrayText);
     int top = y() + 3;
     for (const std::string& line : Lines) {
@@ -29,17 +29,9 @@ void MemoWidget::draw() {
     fl_pop_clip();
 }
 
-MemoPeer::MemoPeer(Memo& memo, FormPeer& form) : ControlPeerBase(memo, form), memo_(memo) {
-    widget_ = new MemoWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 void MemoPeer::SyncKind() {
     widget_->Lines.clear();
-    for (const String& line : memo_.Lines()) widget_->Lines.push_back(Cp932ToUtf8(line));
-    widget_->Face = FontFace(memo_.GetFont());
-    widget_->Size = FontSize(memo_.GetFont());
-    widget_->labelcolor(ToFlColor(memo_.GetFont().FontColor));
+    for (const String& line : model_.Lines()) widget_->Lines.push_back(Cp932ToUtf8(line));
 }
 
 }  // namespace fw::fltk

@@ -11,28 +11,20 @@
 
 namespace fw::fltk {
 
-class MemoPeer;
-
-class MemoWidget : public Fl_Widget, public PeerLink<MemoPeer> {
+class MemoWidget : public PeerWidget<Fl_Widget> {
 public:
     MemoWidget();
     void draw() override;
 
     std::vector<std::string> Lines;
-    Fl_Font Face;
-    int Size;
 };
 
-class MemoPeer : public ControlPeerBase {
+class MemoPeer : public KindPeer<Memo, MemoWidget> {
 public:
-    MemoPeer(Memo& memo, FormPeer& form);
+    using KindPeer::KindPeer;
 
 protected:
     void SyncKind() override;
-
-private:
-    Memo& memo_;
-    MemoWidget* widget_;
 };
 
 }  // namespace fw::fltk

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "framework/fltk/ClassicButton.h"
-#include "framework/fltk/FormPeer.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/system/Encoding.h"
+#include "framework/ui/TextWrap.h"
 
 namespace fw::fltk {
 
@@ -26,16 +26,27 @@ constexpr int IconSize = 32;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
+constexpr int TextSlack = 6;
+// A title bar's font and what its buttons and icon take beside the caption.
+constexpr int CaptionFontSize = 14;
+constexpr int TitleBarButtons = 120;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (c == '\n' || c == '\r') lines.emplace_back();
-        else lines.back() += c;
-    }
+// The lines of text, wrapped so that the box stays within two thirds of
+// the screen's width; in UTF-8 for drawing.
+std::vector<std::string> WrappedLines(const String& text, int maxWidth) {
+    std::vector<std::string> lines;
+    for (const String& line : WrapText(text, maxWidth, [](const String& part) { return TextWidth(Cp932ToUtf8(part)); }))
+        lines.push_back(Cp932ToUtf8(line));
     return lines;
+}
+
+// Wide enough for a window manager's title bar to show the caption whole
+// beside its buttons.
+int CaptionWidth(const std::string& caption) {
+    UseFont(GuiFace(true), CaptionFontSize);
+    int width = TextWidth(caption) + TitleBarButtons;
+    UseFont(GuiFace(), GuiSize);
+    return width;
 }
 
 // The classic icons: a round sign with a white letter on it.
@@ -73,8 +84,7 @@ public:
     int TextTop = Margin;
     std::vector<ClassicButton*> Buttons;
     std::vector<MessageAnswer> Answers;
-    MessageAnswer Cancel = MessageAnswer::Ok;
-    bool CanCancel = true;
+    bool CanCancel = true;  // only an OK box: Escape and the close box answer OK
     MessageAnswer Answer = MessageAnswer::Ok;
 
     void Finish(MessageAnswer answer) {
@@ -111,7 +121,7 @@ public:
                 Finish(Answers[FocusedButton()]);
                 return 1;
             case FL_Escape:
-                if (CanCancel) Finish(Cancel);
+                if (CanCancel) Finish(MessageAnswer::Ok);
                 return 1;
             case FL_Tab:
             case FL_Right:
@@ -146,7 +156,7 @@ void ButtonPressed(Fl_Widget* widget, void* data) {
 void WindowClosed(Fl_Widget* widget, void*) {
     auto* window = static_cast<MessageWindow*>(widget);
     if (Fl::event() == FL_SHORTCUT) return;  // Escape is handled above
-    if (window->CanCancel) window->Finish(window->Cancel);
+    if (window->CanCancel) window->Finish(MessageAnswer::Ok);
 }
 
 }  // namespace
@@ -154,8 +164,9 @@ void WindowClosed(Fl_Widget* widget, void*) {
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon,
                             MessageButtons buttons) {
     SetUpLook();
-    std::vector<std::string> lines = SplitLines(Cp932ToUtf8(text));
     UseFont(GuiFace(), GuiSize);
+    int textLeft = icon == MessageIcon::None ? Margin : Margin + IconSize + Margin;
+    std::vector<std::string> lines = WrappedLines(text, Fl::w() * 2 / 3 - textLeft - Margin - TextSlack);
     int textWidth = 0;
     for (const std::string& line : lines) textWidth = std::max(textWidth, TextWidth(line));
     int textHeight = static_cast<int>(lines.size()) * LineHeight();
@@ -168,9 +179,9 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     int buttonsWidth = static_cast<int>(choices.size()) * ButtonWidth +
                        (static_cast<int>(choices.size()) - 1) * ButtonGap;
 
-    int textLeft = icon == MessageIcon::None ? Margin : Margin + IconSize + Margin;
     int contentHeight = std::max(textHeight, icon == MessageIcon::None ? 0 : IconSize);
-    int width = std::max({textLeft + textWidth + Margin + 6, buttonsWidth + 2 * Margin, 140});
+    std::string title = Cp932ToUtf8(caption);
+    int width = std::max({textLeft + textWidth + Margin + TextSlack, buttonsWidth + 2 * Margin, CaptionWidth(title)});
     int height = Margin + contentHeight + Margin + ButtonHeight + Margin;
 
     Fl_Group::current(nullptr);
@@ -191,23 +202,14 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
         x += ButtonWidth + ButtonGap;
     }
     window.end();
-    window.Cancel = buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    window.CanCancel = true;
-    window.Answer = window.Cancel;
+    window.CanCancel = buttons == MessageButtons::Ok;
+    window.Answer = window.CanCancel ? MessageAnswer::Ok : MessageAnswer::No;
     window.callback(WindowClosed);
-    window.copy_label(Cp932ToUtf8(caption).c_str());
+    window.copy_label(title.c_str());
     window.xclass("vokta");
     window.set_modal();
 
-    // Centred on the window that has the keyboard, else on the screen.
-    int cx = Fl::x() + Fl::w() / 2, cy = Fl::y() + Fl::h() / 2;
-    if (FormPeer* owner = FormPeer::Focused(); owner && owner->Window() && owner->Window()->shown()) {
-        cx = owner->Window()->x_root() + owner->Window()->w() / 2;
-        cy = owner->Window()->y_root() + owner->Window()->h() / 2;
-    }
-    int left = std::clamp(cx - width / 2, Fl::x(), std::max(Fl::x(), Fl::x() + Fl::w() - width));
-    int top = std::clamp(cy - height / 2, Fl::y(), std::max(Fl::y(), Fl::y() + Fl::h() - height));
-    window.position(left, top);
+    modal::CentreOnOwner(window);
 
     modal::Scope scope;
     window.show();

@@ -1,17 +1,15 @@
 #pragma once
 // Book-keeping of modal loops (message boxes, dialogs, modal forms).
+class Fl_Window;
+
 namespace fw::fltk {
 
 class FormPeer;
 
 namespace modal {
 
-// How many modal loops have started so far; a press whose focus door ran a
-// modal loop is dropped (see ControlPeerBase::PressFocus).
-int Runs();
-
-// Held while a modal loop runs: counts it, and afterwards gives the native
-// focus back to the form that had it.
+// Held while a modal loop runs: afterwards gives the native focus back to
+// the form that had it.
 class Scope {
 public:
     Scope();
@@ -22,6 +20,10 @@ public:
 private:
     FormPeer* previous_;
 };
+
+// Places a window about to be shown centred on the form that has the
+// keyboard, else on the screen, and wholly on the screen.
+void CentreOnOwner(Fl_Window& window);
 
 }  // namespace modal
 }  // namespace fw::fltk

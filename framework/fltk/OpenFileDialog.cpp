@@ -3,112 +3,298 @@
 #include "framework/fltk/OpenFileDialog.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_File_Chooser.H>
-#include <FL/fl_ask.H>
-#include <unistd.h>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Pixmap.H>
+#include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "framework/fltk/ClassicButton.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/Folder.h"
+#include "framework/ui/OpenDialogRules.h"
 
 namespace fw::fltk {
 
 namespace {
 
-std::vector<String> Split(const String& text, char separator) {
-    std::vector<String> parts(1);
-    for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
+constexpr int Margin = 8;
+constexpr int RowHeight = 23;
+constexpr int LabelWidth = 96;
+constexpr int ButtonWidth = 80;
+constexpr int MinimumWidth = 480;
+constexpr int Height = 330;
+
+const char* const kFolderIcon[] = {
+    "16 14 4 1",
+    "  c None",
+    ". c #808000",
+    "+ c #FFFF99",
+    "@ c #000000",
+    " .....          ",
+    ".+++++.         ",
+    ".+++++.......   ",
+    ".++++++++++++.  ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    ".+++++++++++++@ ",
+    " @@@@@@@@@@@@@@ ",
+    "                ",
+};
+
+// A sunken white box showing one line of text; a text too long for it
+// shows its end (the innermost folders of a path).
+class TextField : public Fl_Box {
+public:
+    TextField(int x, int y, int w, int h) : Fl_Box(x, y, w, h) {}
+    void SetText(const std::string& utf8) {
+        text_ = utf8;
+        redraw();
     }
-    return parts;
+    void draw() override {
+        fl_draw_box(SunkenBox, x(), y(), w(), h(), look::Window);
+        UseFont(GuiFace(), GuiSize);
+        fl_color(look::WindowText);
+        DrawTextIn(Fitting(w() - 8), x() + 4, y(), w() - 8, h(), FL_ALIGN_LEFT);
+    }
+
+private:
+    std::string Fitting(int width) const {
+        if (TextWidth(text_) <= width) return text_;
+        const std::string dots = "...";
+        std::size_t start = 0;
+        while (start < text_.size() && TextWidth(dots + text_.substr(start)) > width) {
+            ++start;
+            while (start < text_.size() && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) ++start;
+        }
+        return dots + text_.substr(start);
+    }
+    std::string text_;
+};
+
+// The dialog offers the filter's first choice; no filter lists no files.
+FilterChoice FirstChoice(const String& filter) {
+    std::vector<FilterChoice> choices = ParseFilter(filter);
+    return choices.empty() ? FilterChoice{} : choices.front();
 }
 
-// The chooser's labels in Japanese; FLTK keeps the pointers.
-void JapaneseLabels() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static const std::string all = Cp932ToUtf8("すべてのファイル (*)");
-    static const std::string custom = Cp932ToUtf8("フィルタを指定...");
-    static const std::string exists = Cp932ToUtf8("ファイルはすでにあります。置き換えますか？");
-    static const std::string favorites = Cp932ToUtf8("お気に入り");
-    static const std::string addFavorite = Cp932ToUtf8("お気に入りに追加");
-    static const std::string manage = Cp932ToUtf8("お気に入りの整理");
-    static const std::string fileName = Cp932ToUtf8("ファイル名:");
-    static const std::string systems = Cp932ToUtf8("ファイル システム");
-    static const std::string newDirectory = Cp932ToUtf8("新しいフォルダ名");
-    static const std::string newDirectoryTip = Cp932ToUtf8("新しいフォルダを作る");
-    static const std::string preview = Cp932ToUtf8("プレビュー");
-    static const std::string show = Cp932ToUtf8("種類:");
-    static const std::string hidden = Cp932ToUtf8("隠しファイルを表示");
-    static const std::string cancel = Cp932ToUtf8("キャンセル");
-    Fl_File_Chooser::all_files_label = all.c_str();
-    Fl_File_Chooser::custom_filter_label = custom.c_str();
-    Fl_File_Chooser::existing_file_label = exists.c_str();
-    Fl_File_Chooser::favorites_label = favorites.c_str();
-    Fl_File_Chooser::add_favorites_label = addFavorite.c_str();
-    Fl_File_Chooser::manage_favorites_label = manage.c_str();
-    Fl_File_Chooser::filename_label = fileName.c_str();
-    Fl_File_Chooser::filesystems_label = systems.c_str();
-    Fl_File_Chooser::new_directory_label = newDirectory.c_str();
-    Fl_File_Chooser::new_directory_tooltip = newDirectoryTip.c_str();
-    Fl_File_Chooser::preview_label = preview.c_str();
-    Fl_File_Chooser::show_label = show.c_str();
-    Fl_File_Chooser::hidden_label = hidden.c_str();
-    fl_cancel = cancel.c_str();
+Fl_Box* Label(int x, int y, int w, const char* cp932) {
+    auto* label = new Fl_Box(x, y, w, RowHeight);
+    label->copy_label(Cp932ToUtf8(cp932).c_str());
+    label->labelfont(GuiFace());
+    label->labelsize(GuiSize);
+    label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    return label;
 }
+
+ClassicButton* Button(int x, int y, int w, const char* cp932) {
+    auto* button = new ClassicButton(x, y, w, RowHeight);
+    button->SetText(Cp932ToUtf8(cp932));
+    return button;
+}
+
+class DialogWindow : public Fl_Double_Window {
+public:
+    DialogWindow(OpenDialog& dialog, int width)
+        : Fl_Double_Window(width, Height), dialog_(dialog), icon_(kFolderIcon),
+          choice_(FirstChoice(dialog.Filter)) {
+        box(FL_FLAT_BOX);
+        color(look::Face);
+        int nameTop = Height - Margin - 2 * RowHeight - 6;
+        BuildFolderRow();
+        BuildList(Margin + RowHeight + Margin, nameTop - Margin);
+        BuildNameRows(nameTop);
+        end();
+        callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w)->Finish(false); });  // the close box
+        copy_label(Cp932ToUtf8("ファイルを開く").c_str());
+        set_modal();
+        Show(open_dialog::StartFolder(dialog.InitialDir, FolderExists(dialog.InitialDir), WorkingFolder()));
+    }
+
+    bool Confirmed() const { return confirmed_; }
+    void FocusName() { name_->take_focus(); }
+
+    int handle(int event) override {
+        if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+            switch (Fl::event_key()) {
+            case FL_Escape:
+                Finish(false);
+                return 1;
+            case FL_Enter:
+            case FL_KP_Enter:
+                if (Fl::focus() == cancel_) Finish(false);
+                else if (Fl::focus() == up_) Enter("..");
+                else if (Fl::focus() == list_) OpenSelected();
+                else Confirm();
+                return 1;
+            default:
+                break;
+            }
+        }
+        return Fl_Double_Window::handle(event);
+    }
+
+    // Width enough for the filter's whole description.
+    static int WidthFor(const String& filter) {
+        UseFont(GuiFace(), GuiSize);
+        int text = TextWidth(Cp932ToUtf8(FirstChoice(filter).Description));
+        return std::max(MinimumWidth, Margin + LabelWidth + text + 12 + Margin + ButtonWidth + Margin);
+    }
+
+private:
+    int FieldLeft() const { return Margin + LabelWidth; }
+    int FieldWidth() const { return w() - FieldLeft() - Margin - ButtonWidth - Margin; }
+    int ButtonLeft() const { return w() - Margin - ButtonWidth; }
+
+    void BuildFolderRow() {
+        Label(Margin, Margin, LabelWidth, "場所:");
+        folderField_ = new TextField(FieldLeft(), Margin, FieldWidth(), RowHeight);
+        up_ = Button(ButtonLeft(), Margin, ButtonWidth, "上へ");
+        up_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Enter(".."); });
+    }
+
+    void BuildList(int top, int bottom) {
+        list_ = new Fl_Hold_Browser(Margin, top, w() - 2 * Margin, bottom - top);
+        list_->box(SunkenBox);
+        list_->color(look::Window);
+        list_->selection_color(look::Selection);
+        list_->textfont(GuiFace());
+        list_->textsize(GuiSize);
+        list_->format_char(0);  // names are shown literally
+        list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
+        list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
+    }
+
+    void BuildNameRows(int top) {
+        Label(Margin, top, LabelWidth, "ファイル名:");
+        name_ = new Fl_Input(FieldLeft(), top, FieldWidth(), RowHeight);
+        name_->box(SunkenBox);
+        name_->textfont(GuiFace());
+        name_->textsize(GuiSize);
+        ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, "開く");
+        open->SetDefault(true);
+        open->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
+
+        int typeTop = top + RowHeight + 6;
+        Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
+        auto* filter = new TextField(FieldLeft(), typeTop, FieldWidth(), RowHeight);
+        filter->SetText(Cp932ToUtf8(choice_.Description));
+        cancel_ = Button(ButtonLeft(), typeTop, ButtonWidth, "キャンセル");
+        cancel_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Finish(false); });
+    }
+
+    void Show(const String& folder) {
+        folder_ = folder;
+        folderField_->SetText(Cp932ToUtf8(folder));
+        entries_ = open_dialog::Listing(folder, ReadFolder(folder), choice_);
+        list_->clear();
+        for (const FolderEntry& entry : entries_) {
+            list_->add(Cp932ToUtf8(entry.Name).c_str());
+            if (entry.Folder) list_->icon(list_->size(), &icon_);
+        }
+        list_->topline(1);
+        ++listing_;
+    }
+
+    void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }
+
+    const FolderEntry* Selected() const {
+        int line = list_->value();
+        return line >= 1 && line <= static_cast<int>(entries_.size()) ? &entries_[line - 1] : nullptr;
+    }
+
+    // A click picks a file's name into the field; a double click on one
+    // line of one listing opens the file, or enters the folder. (The list
+    // calls back on the press that changes the line and on the release of
+    // the second click; FLTK counts a third quick click as a double one.)
+    void ListClicked() {
+        const FolderEntry* entry = Selected();
+        if (!entry) return;
+        if (!entry->Folder) name_->value(Cp932ToUtf8(entry->Name).c_str());
+        bool twice = Fl::event_clicks() == 1 && list_->value() == pressedLine_ && listing_ == pressedListing_;
+        pressedLine_ = list_->value();
+        pressedListing_ = listing_;
+        if (twice) OpenSelected();
+    }
+
+    void OpenSelected() {
+        const FolderEntry* entry = Selected();
+        if (!entry) return;
+        if (entry->Folder) {
+            String name = entry->Name;  // Show replaces the entries
+            Enter(name);
+        } else {
+            name_->value(Cp932ToUtf8(entry->Name).c_str());
+            Confirm();
+        }
+    }
+
+    // 開く or Enter: a typed folder is entered, any other name taken.
+    void Confirm() {
+        String typed = Utf8ToCp932(name_->value());
+        if (typed.empty()) {
+            if (Fl::focus() != name_) OpenSelected();
+            return;
+        }
+        String path = open_dialog::JoinPath(folder_, typed);
+        if (FolderExists(path)) {
+            Show(path);
+            name_->value("");
+            name_->take_focus();
+            return;
+        }
+        dialog_.FileName = path;
+        Finish(true);
+    }
+
+    void Finish(bool confirmed) {
+        confirmed_ = confirmed;
+        hide();
+    }
+
+    OpenDialog& dialog_;
+    Fl_Pixmap icon_;
+    FilterChoice choice_;
+    String folder_;
+    std::vector<FolderEntry> entries_;
+    TextField* folderField_;
+    ClassicButton* up_;
+    Fl_Hold_Browser* list_;
+    Fl_Input* name_;
+    ClassicButton* cancel_;
+    bool confirmed_ = false;
+    int listing_ = 0;  // counts the listings shown, so that a double click is on one
+    int pressedLine_ = 0;
+    int pressedListing_ = -1;
+};
 
 }  // namespace
 
-std::string ChooserFilter(const String& filter) {
-    std::vector<String> parts = Split(filter, '|');
-    std::string result;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::vector<String> patterns = Split(parts[i + 1], ';');
-        String pattern;
-        if (patterns.size() == 1) {
-            pattern = patterns[0];
-        } else {
-            pattern = "{";
-            for (std::size_t p = 0; p < patterns.size(); ++p) pattern += (p ? "," : "") + patterns[p];
-            pattern += "}";
-        }
-        if (!result.empty()) result += '\t';
-        result += Cp932ToUtf8(parts[i]) + " (" + Cp932ToUtf8(pattern) + ")";
-    }
-    return result;
-}
-
 bool RunOpenDialog(OpenDialog& dialog) {
     SetUpLook();
-    JapaneseLabels();
-    char cwd[4096];
-    std::string directory = getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
-    std::string filter = ChooserFilter(dialog.Filter);
-    std::string title = Cp932ToUtf8("ファイルを開く");
     Fl_Group::current(nullptr);
-    Fl_File_Chooser chooser(directory.c_str(), filter.empty() ? nullptr : filter.c_str(),
-                            Fl_File_Chooser::CREATE, title.c_str());
-    static const std::string open = Cp932ToUtf8("開く");
-    chooser.ok_label(open.c_str());
-    chooser.preview(0);
-    chooser.textfont(GuiFace());
-    chooser.textsize(GuiSize);
-    if (!dialog.FileName.empty()) chooser.value(Cp932ToUtf8(dialog.FileName).c_str());
-    // The chooser's filename matching (fl_filename_match) compares letters
-    // without regard to case, so busyo.bin lists BUSYO.BIN too.
+    DialogWindow window(dialog, DialogWindow::WidthFor(dialog.Filter));
+    window.xclass("vokta");
+    modal::CentreOnOwner(window);
     modal::Scope scope;
-    chooser.show();
-    TakeKeyboardFocus(Fl::first_window());  // the chooser's window, just shown
-    while (chooser.shown()) Fl::wait();
-    const char* chosen = chooser.value();
-    if (!chosen || !*chosen) return false;
-    dialog.FileName = Utf8ToCp932(chosen);
-    return true;
+    window.show();
+    TakeKeyboardFocus(&window);
+    window.FocusName();
+    while (window.shown()) Fl::wait();
+    return window.Confirmed();
 }
 
 }  // namespace fw::fltk

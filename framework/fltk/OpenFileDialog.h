@@ -1,18 +1,14 @@
 #pragma once
-// The file-open dialog: FLTK's own file chooser (no desktop portal), in the
-// current directory, the name may be typed and need not exist, the model's
-// filter "description|pattern" matched without regard to case.
-#include <string>
-
+// The file-open dialog, our own in the manner of the Windows one: the
+// folder shown, its folders and the files the filter admits, a name field
+// that takes the name exactly as typed or pasted (relative to the folder
+// shown, or absolute; it need not exist), the filter's description, 開く
+// and キャンセル. Double-clicking a folder, or typing its name, enters it.
+// It opens centred on its owner in the folder of the last confirmed name.
 #include "framework/ui/OpenDialog.h"
 
 namespace fw::fltk {
 
 bool RunOpenDialog(OpenDialog& dialog);
-
-// The chooser's filter for a model filter "description|pattern|...": each
-// pair becomes "description (pattern)", several patterns ("a;b") one
-// alternative "{a,b}". In UTF-8.
-std::string ChooserFilter(const String& filter);
 
 }  // namespace fw::fltk

@@ -48,22 +48,18 @@ std::vector<unsigned char> StretchedRgb(const Picture& source, const Rect& sourc
 
 }  // namespace
 
-PaintBoxWidget::PaintBoxWidget() : Fl_Widget(0, 0, 10, 10) {
+PaintBoxWidget::PaintBoxWidget() : PeerWidget(0, 0, 10, 10) {
     box(FL_NO_BOX);
     clear_visible_focus();
 }
 
 void PaintBoxWidget::draw() {
     if (peer)
-        if (FltkCanvas* canvas = FltkCanvas::Of(peer->Box()); canvas && canvas->CopyTo(x(), y(), w(), h()))
+        if (FltkCanvas* canvas = FltkCanvas::Of(static_cast<PaintBoxPeer*>(peer)->Box());
+            canvas && canvas->CopyTo(x(), y(), w(), h()))
             return;
     fl_color(look::Face);
     fl_rectf(x(), y(), w(), h());
-}
-
-PaintBoxPeer::PaintBoxPeer(PaintBox& box, FormPeer& form) : ControlPeerBase(box, form), box_(box) {
-    widget_ = new PaintBoxWidget();
-    SetWidget(widget_, *widget_, this);
 }
 
 void PaintBoxPeer::Invalidate() { widget_->redraw(); }

@@ -10,25 +10,19 @@
 
 namespace fw::fltk {
 
-class PaintBoxPeer;
-
-class PaintBoxWidget : public Fl_Widget, public PeerLink<PaintBoxPeer> {
+class PaintBoxWidget : public PeerWidget<Fl_Widget> {
 public:
     PaintBoxWidget();
     void draw() override;
 };
 
-class PaintBoxPeer : public ControlPeerBase {
+class PaintBoxPeer : public KindPeer<PaintBox, PaintBoxWidget> {
 public:
-    PaintBoxPeer(PaintBox& box, FormPeer& form);
+    using KindPeer::KindPeer;
 
-    PaintBox& Box() const { return box_; }
+    PaintBox& Box() const { return model_; }
     // Shows the canvas again (at the next redraw).
     void Invalidate();
-
-private:
-    PaintBox& box_;
-    PaintBoxWidget* widget_;
 };
 
 class FltkCanvas : public Canvas {

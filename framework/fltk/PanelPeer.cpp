@@ -2,8 +2,6 @@
 
 #include "framework/fltk/PanelPeer.h"
 
-#include <FL/Fl.H>
-
 #include "framework/fltk/Look.h"
 
 namespace fw::fltk {
@@ -20,7 +18,7 @@ int DrawBevel(Bevel bevel, int x, int y, int w, int h) {
 
 }  // namespace
 
-PanelWidget::PanelWidget() : Fl_Group(0, 0, 10, 10) {
+PanelWidget::PanelWidget() : PeerWidget(0, 0, 10, 10) {
     end();
     box(FL_FLAT_BOX);
     color(look::Face);
@@ -37,19 +35,9 @@ void PanelWidget::draw() {
     draw_children();
 }
 
-int PanelWidget::handle(int event) {
-    if (event == FL_KEYBOARD) return 0;
-    return Fl_Group::handle(event);
-}
-
-PanelPeer::PanelPeer(Panel& panel, FormPeer& form) : ControlPeerBase(panel, form), panel_(panel) {
-    widget_ = new PanelWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 void PanelPeer::SyncKind() {
-    widget_->Outer = panel_.BevelOuter();
-    widget_->Inner = panel_.BevelInner();
+    widget_->Outer = model_.BevelOuter();
+    widget_->Inner = model_.BevelInner();
 }
 
 }  // namespace fw::fltk

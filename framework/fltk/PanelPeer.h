@@ -7,28 +7,21 @@
 
 namespace fw::fltk {
 
-class PanelPeer;
-
-class PanelWidget : public Fl_Group, public PeerLink<PanelPeer> {
+class PanelWidget : public PeerWidget<Fl_Group> {
 public:
     PanelWidget();
     void draw() override;
-    int handle(int event) override;
 
     Bevel Outer = Bevel::Raised;
     Bevel Inner = Bevel::None;
 };
 
-class PanelPeer : public ControlPeerBase {
+class PanelPeer : public KindPeer<Panel, PanelWidget> {
 public:
-    PanelPeer(Panel& panel, FormPeer& form);
+    using KindPeer::KindPeer;
 
 protected:
     void SyncKind() override;
-
-private:
-    Panel& panel_;
-    PanelWidget* widget_;
 };
 
 }  // namespace fw::fltk

@@ -2,6 +2,10 @@
 
 #include "framework/fltk/Peers.h"
 
+#include <functional>
+#include <map>
+#include <typeindex>
+
 #include "framework/fltk/ButtonPeer.h"
 #include "framework/fltk/ComboBoxPeer.h"
 #include "framework/fltk/EditPeer.h"
@@ -15,18 +19,31 @@
 
 namespace fw::fltk {
 
+namespace {
+
+using PeerFactory = std::function<std::unique_ptr<ControlPeerBase>(Control&, FormPeer&)>;
+
+template <typename Peer, typename Model = typename Peer::ModelType>
+std::pair<const std::type_index, PeerFactory> Kind() {
+    return {typeid(Model), [](Control& control, FormPeer& form) -> std::unique_ptr<ControlPeerBase> {
+                return std::make_unique<Peer>(static_cast<Model&>(control), form);
+            }};
+}
+
+const std::map<std::type_index, PeerFactory>& Factories() {
+    static const std::map<std::type_index, PeerFactory> factories = {
+        Kind<ButtonPeer>(), Kind<ComboBoxPeer>(), Kind<EditPeer>(),     Kind<GroupBoxPeer>(),
+        Kind<ImagePeer>(),  Kind<LabelPeer>(),    Kind<MemoPeer>(),     Kind<PaintBoxPeer>(),
+        Kind<PanelPeer>(),  Kind<StatusBarPeer>(),
+    };
+    return factories;
+}
+
+}  // namespace
+
 std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form) {
-    if (auto* c = dynamic_cast<Edit*>(&control)) return std::make_unique<EditPeer>(*c, form);
-    if (auto* c = dynamic_cast<ComboBox*>(&control)) return std::make_unique<ComboBoxPeer>(*c, form);
-    if (auto* c = dynamic_cast<Button*>(&control)) return std::make_unique<ButtonPeer>(*c, form);
-    if (auto* c = dynamic_cast<Label*>(&control)) return std::make_unique<LabelPeer>(*c, form);
-    if (auto* c = dynamic_cast<GroupBox*>(&control)) return std::make_unique<GroupBoxPeer>(*c, form);
-    if (auto* c = dynamic_cast<Panel*>(&control)) return std::make_unique<PanelPeer>(*c, form);
-    if (auto* c = dynamic_cast<StatusBar*>(&control)) return std::make_unique<StatusBarPeer>(*c, form);
-    if (auto* c = dynamic_cast<Image*>(&control)) return std::make_unique<ImagePeer>(*c, form);
-    if (auto* c = dynamic_cast<Memo*>(&control)) return std::make_unique<MemoPeer>(*c, form);
-    if (auto* c = dynamic_cast<PaintBox*>(&control)) return std::make_unique<PaintBoxPeer>(*c, form);
-    return nullptr;
+    auto factory = Factories().find(typeid(control));
+    return factory == Factories().end() ? nullptr : factory->second(control, form);
 }
 
 }  // namespace fw::fltk

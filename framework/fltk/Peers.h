@@ -1,5 +1,6 @@
 #pragma once
-// Makes the FLTK peer for a control model of any kind.
+// Makes the FLTK peer for a control model: one table from the model's kind
+// to the factory of its peer.
 #include <memory>
 
 #include "framework/fltk/ControlPeerBase.h"

@@ -11,7 +11,7 @@
 
 namespace fw::fltk {
 
-StatusBarWidget::StatusBarWidget() : Fl_Widget(0, 0, 10, 10), Face(GuiFace()), Size(GuiSize) {
+StatusBarWidget::StatusBarWidget() : PeerWidget(0, 0, 10, 10) {
     box(FL_FLAT_BOX);
     color(look::Face);
     clear_visible_focus();
@@ -19,20 +19,14 @@ StatusBarWidget::StatusBarWidget() : Fl_Widget(0, 0, 10, 10), Face(GuiFace()), S
 
 void StatusBarWidget::draw() {
     draw_box(FL_FLAT_BOX, color());
-    UseFont(Face, Size);
-    // Panels sit 2 pixels below the bar's top edge, 2 pixels apart.
-    int left = x();
-    for (const Part& part : Parts) {
-        int width = part.Width;
-        if (width <= 0) continue;
-        int px = left, py = y() + 2, pw = std::min(width, x() + w() - left) - 2, ph = h() - 2;
-        if (pw > 2) {
-            DrawFrame(px, py, pw, ph, look::Shadow, look::Highlight);
-            fl_color(labelcolor());
-            DrawTextIn(part.Text, px + 3, py + 1, pw - 5, ph - 2, FL_ALIGN_LEFT);
-        }
-        left += width;
-        if (left >= x() + w()) break;
+    UseFont(labelfont(), labelsize());
+    std::vector<Rect> frames = StatusPanelFrames(Widths, {x(), y(), w(), h()});
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Rect& f = frames[i];
+        if (f.Width <= 0) continue;
+        DrawFrame(f.Left, f.Top, f.Width, f.Height, look::Shadow, look::Highlight);
+        fl_color(labelcolor());
+        DrawTextIn(Texts[i], f.Left + 3, f.Top + 1, f.Width - 5, f.Height - 2, FL_ALIGN_LEFT);
     }
     if (Grip) {
         // The size grip: three diagonal ridges in the bottom-right corner.
@@ -48,36 +42,30 @@ void StatusBarWidget::draw() {
     }
 }
 
-StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(bar, form), bar_(bar) {
-    widget_ = new StatusBarWidget();
-    SetWidget(widget_, *widget_, this);
-}
-
 Rect StatusBarPeer::LayoutRect() const {
     Rect r = WindowRect();
-    if (bar_.GetAlign() != Align::Bottom || !Form() || !Form()->Window()) return r;
-    // Aligned to the bottom of its parent's client area, full width.
-    int height = r.Height > 0 ? r.Height : DefaultHeight;
-    int width, parentHeight;
-    Control* parent = bar_.Parent();
-    if (!parent || parent == &Form()->Model()) {
-        width = Form()->Window()->w();
-        parentHeight = Form()->Window()->h();
-        return {0, parentHeight - height, width, height};
+    if (!Form() || !Form()->Window()) return r;
+    // The parent's client area and where it sits in the window.
+    Control* parent = model_.Parent();
+    Size area{Form()->Window()->w(), Form()->Window()->h()};
+    int left = 0, top = 0;
+    if (parent && parent != &Form()->Model()) {
+        area = {parent->Width(), parent->Height()};
+        left = r.Left - model_.Left();
+        top = r.Top - model_.Top();
     }
-    Rect outer = r;
-    outer.Left -= bar_.Left();
-    outer.Top -= bar_.Top();
-    return {outer.Left, outer.Top + parent->Height() - height, parent->Width(), height};
+    Rect laid = model_.LayoutIn(area);
+    return {left + laid.Left, top + laid.Top, laid.Width, laid.Height};
 }
 
 void StatusBarPeer::SyncKind() {
-    widget_->Parts.clear();
-    for (const StatusPanel& panel : bar_.Panels()) widget_->Parts.push_back({Cp932ToUtf8(panel.Text), panel.Width});
-    widget_->Face = FontFace(bar_.GetFont());
-    widget_->Size = FontSize(bar_.GetFont());
-    widget_->labelcolor(ToFlColor(bar_.GetFont().FontColor));
-    widget_->Grip = Form() && Form()->Model().Border() == FormBorder::Sizeable && bar_.Parent() == &Form()->Model();
+    widget_->Texts.clear();
+    widget_->Widths.clear();
+    for (const StatusPanel& panel : model_.Panels()) {
+        widget_->Texts.push_back(Cp932ToUtf8(panel.Text));
+        widget_->Widths.push_back(panel.Width);
+    }
+    widget_->Grip = Form() && Form()->Model().Border() == FormBorder::Sizeable && model_.Parent() == &Form()->Model();
 }
 
 }  // namespace fw::fltk

@@ -11,36 +11,23 @@
 
 namespace fw::fltk {
 
-class StatusBarPeer;
-
-class StatusBarWidget : public Fl_Widget, public PeerLink<StatusBarPeer> {
+class StatusBarWidget : public PeerWidget<Fl_Widget> {
 public:
     StatusBarWidget();
     void draw() override;
 
-    struct Part {
-        std::string Text;
-        int Width;
-    };
-    std::vector<Part> Parts;
-    Fl_Font Face;
-    int Size;
+    std::vector<std::string> Texts;  // the panels' texts, for display
+    std::vector<int> Widths;
     bool Grip = false;
 };
 
-class StatusBarPeer : public ControlPeerBase {
+class StatusBarPeer : public KindPeer<StatusBar, StatusBarWidget> {
 public:
-    StatusBarPeer(StatusBar& bar, FormPeer& form);
-
-    static constexpr int DefaultHeight = 19;
+    using KindPeer::KindPeer;
 
 protected:
     Rect LayoutRect() const override;
     void SyncKind() override;
-
-private:
-    StatusBar& bar_;
-    StatusBarWidget* widget_;
 };
 
 }  // namespace fw::fltk

@@ -22,6 +22,23 @@ Size Form::ClientSize() {
 void Form::SetClientSize(Size size) {
     Size frame = App().GetWidgetset().FrameSize(*this);
     SetBounds({Left(), Top(), size.Width + frame.Width, size.Height + frame.Height});
+    clientSize_ = size;
+}
+
+void Form::FrameChanged(Size before) {
+    Size after = App().GetWidgetset().FrameSize(*this);
+    if (after == before) return;
+    Rect bounds = Bounds();
+    bool centred = centredAt_ == bounds;
+    if (clientSize_ && *clientSize_ == Size{Width() - before.Width, Height() - before.Height}) {
+        bounds.Width = clientSize_->Width + after.Width;
+        bounds.Height = clientSize_->Height + after.Height;
+    }
+    if (centred) {
+        bounds = Centred({bounds.Width, bounds.Height});
+        centredAt_ = bounds;
+    }
+    SetBounds(bounds);
 }
 
 void Form::Show() {
@@ -104,9 +121,14 @@ void Form::ControlDestroyed(Control& control) {
 }
 
 void Form::CentreOnScreen() {
+    centredAt_ = Centred({Width(), Height()});
+    SetBounds(*centredAt_);
+}
+
+Rect Form::Centred(Size outer) const {
     Size screen = App().GetWidgetset().ScreenSize();
-    SetLeft(std::max(0, (screen.Width - Width()) / 2));
-    SetTop(std::max(0, (screen.Height - Height()) / 2));
+    return {std::max(0, (screen.Width - outer.Width) / 2), std::max(0, (screen.Height - outer.Height) / 2),
+            outer.Width, outer.Height};
 }
 
 }  // namespace fw

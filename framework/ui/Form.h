@@ -3,6 +3,7 @@
 // to close.
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/ui/Control.h"
@@ -34,6 +35,12 @@ public:
     // The inner area; Width and Height are the outer size with the frame.
     Size ClientSize();
     void SetClientSize(Size size);
+    // The widgetset found another frame around the window than before (a
+    // window manager framed it). A client size that was set and still
+    // stands under the old frame stays, the outer box growing by the
+    // difference; else the outer box stays. A form centred when shown and
+    // not moved since is centred again on its outer size.
+    void FrameChanged(Size before);
 
     NotifyEvent OnCreate;
     CloseEvent OnClose;
@@ -83,6 +90,8 @@ protected:
 
 private:
     void CentreOnScreen();
+    // The outer box centred on the screen.
+    Rect Centred(Size outer) const;
     std::vector<Control*> TabOrderControls() const;
 
     FormPosition position_ = FormPosition::Designed;
@@ -90,6 +99,8 @@ private:
     bool showing_ = false;
     bool shownBefore_ = false;
     Control* activeControl_ = nullptr;
+    std::optional<Size> clientSize_;   // as set by SetClientSize
+    std::optional<Rect> centredAt_;    // the bounds CentreOnScreen gave
 };
 
 }  // namespace fw

@@ -1,12 +1,15 @@
 #include "framework/ui/OpenDialog.h"
 
 #include "framework/ui/Application.h"
+#include "framework/ui/OpenDialogRules.h"
 
 namespace fw {
 
 bool OpenDialog::Execute() {
     App().ModalShown();
-    return App().GetWidgetset().ExecuteOpenDialog(*this);
+    if (!App().GetWidgetset().ExecuteOpenDialog(*this)) return false;
+    if (String folder = open_dialog::FolderOf(FileName); !folder.empty()) InitialDir = folder;
+    return true;
 }
 
 }  // namespace fw

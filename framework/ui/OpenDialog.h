@@ -11,6 +11,9 @@ public:
 
     String FileName;
     String Filter;
+    // The folder the dialog opens in; "" for the working directory. A
+    // confirmed name makes its folder the next one.
+    String InitialDir;
 
     // Shows the dialog; true when the user confirmed a name, now in FileName.
     bool Execute();

@@ -14,6 +14,22 @@ bool Focus(Control& control) {
     return form->MoveFocus(control);
 }
 
+namespace {
+
+// Moves the focus for a press, a click or a pick: the lost-click rule.
+bool FocusForGesture(Control& control) {
+    int modalRuns = App().ModalRuns();
+    return Focus(control) && App().ModalRuns() == modalRuns;
+}
+
+}  // namespace
+
+bool Press(Control& control) {
+    Form* form = control.ParentForm();
+    if (!control.Focusable() || (form && form->ActiveControl() == &control)) return true;
+    return FocusForGesture(control);
+}
+
 void Tab(Form& form, bool forward) {
     if (Control* next = form.NextInTabOrder(form.ActiveControl(), forward)) Focus(*next);
 }
@@ -27,17 +43,6 @@ void UndoKey(Edit& edit) {
     if (!Focus(edit)) return;
     edit.Undo();
 }
-
-namespace {
-
-// Moves the focus for a click or a pick; false when the focus did not move
-// or its OnExit brought up a modal box, which took the rest of the gesture.
-bool FocusForGesture(Control& control) {
-    int modalRuns = App().ModalRuns();
-    return Focus(control) && App().ModalRuns() == modalRuns;
-}
-
-}  // namespace
 
 void Pick(ComboBox& list, int index) {
     if (!FocusForGesture(list) || index == list.ItemIndex()) return;

@@ -18,14 +18,19 @@ namespace user {
 // Moves the focus to control (the leaving control's OnExit runs first);
 // false when it did not move.
 bool Focus(Control& control);
+// A mouse press on control moves the focus there first. False when the
+// press is lost: the focus did not move (the leaving control's OnExit
+// raised), or moving it brought up a modal box, which took the rest of the
+// gesture, as on Windows. A press on a control that takes no focus, or on
+// the one that has it, goes on.
+bool Press(Control& control);
 // Moves the focus to the next (or previous) control in keyboard order.
 void Tab(Form& form, bool forward);
 // The user changed the field's text to text (typing, pasting, deleting).
 void Type(Edit& edit, const String& text);
 // The undo key in a field.
 void UndoKey(Edit& edit);
-// The user picked item index of the list. Like a click, it is lost when
-// moving the focus there brought up a modal box.
+// The user picked item index of the list; lost as a press is.
 void Pick(ComboBox& list, int index);
 void Click(Button& button);
 // The frame's close box.

@@ -3,13 +3,20 @@
 # started is killed when the test exits. Every wait is bounded.
 #
 #   rw_setup                 temporary HOME, XDG dirs; traps cleanup
-#   rw_start_xvfb            a private X server on a free display
+#   rw_start_xvfb            a private X server on a free display, and the
+#                            window manager RW_WM names (openbox), if any
 #   rw_start PROGRAM [ARGS]  starts the program (in $RW_WORK), sets RW_PID
 #   rw_find_window TITLE     prints the id of a visible window titled TITLE
 #   rw_wait_window TITLE     waits for a visible window titled TITLE
 #                            (UTF-8); sets RW_WINDOW
 #   rw_wait_window_gone TITLE
-#   rw_geometry WID          sets RW_X RW_Y RW_W RW_H
+#   rw_geometry WID          the client area on the screen: sets RW_X RW_Y
+#                            RW_W RW_H
+#   rw_frame WID             the window manager's frame: sets RW_FRAME_LEFT
+#                            RW_FRAME_RIGHT RW_FRAME_TOP RW_FRAME_BOTTOM (0
+#                            without a window manager)
+#   rw_outer WID             the outer box, frame included: sets RW_OUTER
+#                            ("x y width height")
 #   rw_click WID X Y         a left click at X,Y inside the window
 #   rw_close WID             the close box: WM_DELETE_WINDOW
 #   rw_wait_exit [SECONDS]   waits for the program to end; sets RW_EXIT
@@ -19,8 +26,8 @@
 # inside $(...)), so that a failure ends the test.
 #
 # Environment: RW_WM_DELETE is the path of the wm_delete helper (CMake
-# passes it); RW_SHOTS, when set, is a folder that keeps screenshots;
-# RW_KEEP keeps the temporary folder.
+# passes it); RW_WM=openbox runs the test under openbox; RW_SHOTS, when set,
+# is a folder that keeps screenshots; RW_KEEP keeps the temporary folder.
 set -u
 
 RW_TIMEOUT=${RW_TIMEOUT:-20}
@@ -81,6 +88,25 @@ rw_start_xvfb() {
   [[ -n $number ]] || rw_fail "Xvfb gave no display number"
   export DISPLAY=":$number"
   rw_log "Xvfb on $DISPLAY"
+  [[ -n ${RW_WM:-} ]] && rw_start_wm
+  return 0
+}
+
+# The window manager, with its settings in the test's own HOME; ready once
+# it has claimed the screen (an EWMH manager sets _NET_SUPPORTING_WM_CHECK).
+rw_start_wm() {
+  local deadline=$((SECONDS + RW_TIMEOUT))
+  command -v "$RW_WM" >/dev/null || rw_fail "$RW_WM is not installed"
+  "$RW_WM" >"$RW_TMP/wm.log" 2>&1 &
+  RW_PIDS+=($!)
+  while ((SECONDS < deadline)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+      rw_log "$RW_WM runs"
+      return 0
+    }
+    sleep 0.1
+  done
+  rw_fail "$RW_WM did not start (see $RW_TMP/wm.log)"
 }
 
 rw_start() {
@@ -96,13 +122,18 @@ rw_start() {
 
 # FLTK 1.3 puts the UTF-8 title into the Latin-1 WM_NAME, so a search by a
 # Japanese name finds nothing: list the visible windows, compare each name.
+# A window vanishing meanwhile can cut xdotool's search short, so a search
+# that finds nothing is tried twice more.
 rw_find_window() {
-  local title=$1 wid
-  for wid in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    if [[ $(xdotool getwindowname "$wid" 2>/dev/null) == "$title" ]]; then
-      echo "$wid"
-      return 0
-    fi
+  local title=$1 wid try
+  for try in 1 2 3; do
+    for wid in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      if [[ $(xdotool getwindowname "$wid" 2>/dev/null) == "$title" ]]; then
+        echo "$wid"
+        return 0
+      fi
+    done
+    sleep 0.05
   done
   return 1
 }
@@ -132,10 +163,29 @@ rw_wait_window_gone() {
   rw_fail "window \"$title\" still shown after ${2:-$RW_TIMEOUT}s"
 }
 
+# xwininfo, not xdotool: xdotool adds a window manager's frame offset to a
+# reparented window's position.
 rw_geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")" || rw_fail "no geometry for window $1"
-  RW_X=$X RW_Y=$Y RW_W=$WIDTH RW_H=$HEIGHT
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || rw_fail "no geometry for window $1"
+  RW_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  RW_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  RW_W=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  RW_H=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+rw_frame() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *//p')
+  [[ -n $extents ]] || extents="0, 0, 0, 0"
+  IFS=', ' read -r RW_FRAME_LEFT RW_FRAME_RIGHT RW_FRAME_TOP RW_FRAME_BOTTOM <<<"$extents"
+}
+
+rw_outer() {
+  rw_geometry "$1"
+  rw_frame "$1"
+  RW_OUTER="$((RW_X - RW_FRAME_LEFT)) $((RW_Y - RW_FRAME_TOP)) $((RW_W + RW_FRAME_LEFT + RW_FRAME_RIGHT))"
+  RW_OUTER+=" $((RW_H + RW_FRAME_TOP + RW_FRAME_BOTTOM))"
 }
 
 # The close box: xdotool 3's "windowclose" destroys the window outright and

@@ -17,6 +17,8 @@ xdotool mousemove --window "$main" 456 324 click 1
 rw_wait_window "About..."
 about=$RW_WINDOW
 rw_geometry "$about"
+# Its client area as designed, with or without a window manager's frame.
+[[ "$RW_W $RW_H" == "344 302" ]] || rw_fail "the box's client area is ${RW_W}x$RW_H, not 344x302"
 
 # The drawing surface: 300 x 200 at 20,56 in the box (Panel1 12,4 + 8,52).
 view="300x200+$((RW_X + 20))+$((RW_Y + 56))"
@@ -38,6 +40,11 @@ frame 1 latest
 [[ $(compare -metric AE "$RW_TMP/later.png" "$RW_TMP/latest.png" null: 2>&1) != 0 ]] ||
   rw_fail "the credits do not move"
 rw_shot "$RW_TMP/about-box.png"
+# The OK button, 120,268 101 x 25, shows whole: the box's own picture
+# holds the dark lines of its bottom edge.
+import -display "$DISPLAY" -window "$about" "$RW_TMP/box.png" || rw_fail "screenshot of the box failed"
+edge=$(convert "$RW_TMP/box.png" -crop 97x2+122+291 +repage txt:- | grep -ciE '#(000000|404040)')
+((edge > 150)) || rw_fail "the OK button's bottom edge does not show ($edge dark pixels)"
 
 rw_close "$about"
 rw_wait_window_gone "About..."

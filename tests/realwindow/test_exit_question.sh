@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Button4 "終了" asks "作業を終了しますか？" in the box "終了": いいえ leaves
+# Button4 "終了" asks "作業を終了しますか？" in the box "終了", which has no
+# Cancel: Escape and its close box leave it shown. いいえ leaves
 # the program running with its main window; asked again, Return answers はい
 # and the program ends with exit code 0, having stored the main window's
 # placement in the hive file.
@@ -33,6 +34,10 @@ rw_click "$main" 88 324                     # Button4 "終了"
 rw_wait_window "終了"
 box=$RW_WINDOW
 rw_shot "$RW_TMP/question.png"
+xdotool key Escape
+rw_close "$box"
+sleep 0.3
+[[ $(rw_find_window "終了") == "$box" ]] || rw_fail "Escape or the close box took the question away"
 # はい and いいえ, 75 x 23 with 6 between, centred 12 above the box's bottom.
 rw_geometry "$box"
 rw_click "$box" $(((RW_W - 156) / 2 + 81 + 37)) $((RW_H - 12 - 12))
@@ -40,8 +45,9 @@ rw_wait_window_gone "終了"
 kill -0 "$RW_PID" 2>/dev/null || rw_fail "the program ended although the answer was No"
 [[ $(rw_find_window "ヴォクタル") == "$main" ]] || rw_fail "the main window is gone after No"
 
-rw_geometry "$main"
-placement="Top=$RW_Y Left=$RW_X Width=$RW_W Height=$RW_H"
+rw_outer "$main"                            # the stored placement is the outer box
+read -r left top width height <<<"$RW_OUTER"
+placement="Top=$top Left=$left Width=$width Height=$height"
 rw_click "$main" 88 324
 rw_wait_window "終了"
 xdotool key Return                          # はい has the focus

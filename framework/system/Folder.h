@@ -1,0 +1,27 @@
+#pragma once
+// Reading folders, for the file dialog that stands in for the platform's.
+// Paths are CP932; names CP932 cannot hold are left out, as such a path
+// could not be opened.
+#include <vector>
+
+#include "framework/base/Text.h"
+
+namespace fw {
+
+struct FolderEntry {
+    String Name;
+    bool Folder = false;  // a directory, symlinks followed
+
+    bool operator==(const FolderEntry&) const = default;
+};
+
+// The entries of folder, without "." and ".."; empty when it cannot be read.
+std::vector<FolderEntry> ReadFolder(const String& folder);
+
+// True when path names a directory, symlinks followed.
+bool FolderExists(const String& path);
+
+// The process's working directory; "" when it cannot be told.
+String WorkingFolder();
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#include "framework/system/Folder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/system/Encoding.h"
+#include "framework/system/SystemPath.h"
+
+namespace fw {
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The CP932 form of a UTF-8 name; false when a character does not convert.
+bool ToCp932(const std::string& utf8, String& cp932) {
+    int replaced = 0;
+    cp932 = Utf8ToCp932(utf8, &replaced);
+    return replaced == 0;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ReadFolder(const String& folder) {
+    std::vector<FolderEntry> entries;
+    std::string path = ToSystemPath(folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
+    if (!dir) return entries;
+    if (path.empty() || path.back() != '/') path += '/';
+    while (dirent* entry = readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        FolderEntry converted;
+        if (!ToCp932(name, converted.Name)) continue;
+        converted.Folder = IsDirectory(path + name);
+        entries.push_back(std::move(converted));
+    }
+    return entries;
+}
+
+bool FolderExists(const String& path) { return !path.empty() && IsDirectory(ToSystemPath(path)); }
+
+String WorkingFolder() {
+    std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), free);
+    if (!cwd) return String();
+    String folder;
+    return ToCp932(cwd.get(), folder) ? folder : String();
+}
+
+}  // namespace fw

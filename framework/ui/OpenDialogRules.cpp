@@ -1,0 +1,41 @@
+#include "framework/ui/OpenDialogRules.h"
+
+#include <algorithm>
+
+namespace fw::open_dialog {
+
+String JoinPath(const String& folder, const String& typed) {
+    if (typed.empty() || typed.front() == '/' || folder.empty()) return typed;
+    return folder.back() == '/' ? folder + typed : folder + "/" + typed;
+}
+
+String FolderOf(const String& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == String::npos) return String();
+    return slash == 0 ? String("/") : path.substr(0, slash);
+}
+
+String EnterFolder(const String& folder, const String& name) {
+    if (name == "..") return folder == "/" ? folder : FolderOf(folder);
+    return JoinPath(folder, name);
+}
+
+String StartFolder(const String& initialDir, bool initialDirExists, const String& workingFolder) {
+    if (!initialDir.empty() && initialDirExists) return initialDir;
+    return workingFolder.empty() ? String("/") : workingFolder;
+}
+
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice) {
+    std::erase_if(entries, [&](const FolderEntry& entry) {
+        if (entry.Name.empty() || entry.Name.front() == '.') return true;
+        return !entry.Folder && !MatchesChoice(entry.Name, choice);
+    });
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        if (a.Folder != b.Folder) return a.Folder;
+        return a.Name < b.Name;
+    });
+    if (folder != "/") entries.insert(entries.begin(), FolderEntry{"..", true});
+    return entries;
+}
+
+}  // namespace fw::open_dialog

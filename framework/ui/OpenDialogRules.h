@@ -1,0 +1,34 @@
+#pragma once
+// What the file-open dialog decides without drawing: the path a typed name
+// stands for, which folder entries it lists (the files by the filter's
+// choice, see FileFilter.h), and where it opens. Paths are
+// CP932 with "/" between folders; "/" is never a byte of a double-byte
+// character, so splitting at it is safe.
+#include <vector>
+
+#include "framework/base/Text.h"
+#include "framework/system/Folder.h"
+#include "framework/ui/FileFilter.h"
+
+namespace fw::open_dialog {
+
+// The name exactly as typed, taken in folder unless it is absolute; "" for
+// an empty name.
+String JoinPath(const String& folder, const String& typed);
+
+// The folder part of a path: "/a/b" gives "/a", "/a" gives "/", a bare name "".
+String FolderOf(const String& path);
+
+// The folder shown after entering entry name of folder (".." goes up).
+String EnterFolder(const String& folder, const String& name);
+
+// Where the dialog opens: initialDir when it is an existing folder, else
+// the working directory, else (it cannot be told) the root.
+String StartFolder(const String& initialDir, bool initialDirExists, const String& workingFolder);
+
+// What the dialog lists of a folder's entries: ".." first unless the folder
+// is the root, then the folders, then the files matching patterns, each
+// group sorted by name; hidden entries (".name") are left out.
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice);
+
+}  // namespace fw::open_dialog

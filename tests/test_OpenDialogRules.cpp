@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "framework/system/Folder.h"
+#include "framework/ui/OpenDialog.h"
+#include "framework/ui/OpenDialogRules.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using fw::FolderEntry;
+using namespace fw::open_dialog;
+
+TEST(OpenDialogRules, TakesTheTypedNameAsItStandsInTheFolderShown) {
+    struct Case {
+        const char* folder;
+        const char* typed;
+        const char* path;
+    };
+    const Case table[] = {
+        {"/home/u", "busyo.bin", "/home/u/busyo.bin"},
+        {"/home/u", "save/busyo.bin", "/home/u/save/busyo.bin"},
+        {"/home/u", "../x/busyo.bin", "/home/u/../x/busyo.bin"},
+        {"/home/u", "/other/busyo.bin", "/other/busyo.bin"},
+        {"/home/u", " busyo.bin ", "/home/u/ busyo.bin "},  // blanks are part of the name
+        {"/home/u", "new.bin", "/home/u/new.bin"},
+        {"/", "busyo.bin", "/busyo.bin"},
+        {"/home/u/", "busyo.bin", "/home/u/busyo.bin"},
+        {"/home/u", "", ""},
+        {"/データ", "武将.bin", "/データ/武将.bin"},
+    };
+    for (const Case& c : table) EXPECT_EQ(JoinPath(c.folder, c.typed), c.path) << c.folder << " + " << c.typed;
+}
+
+TEST(OpenDialogRules, WalksFolders) {
+    EXPECT_EQ(FolderOf("/a/b/busyo.bin"), "/a/b");
+    EXPECT_EQ(FolderOf("/busyo.bin"), "/");
+    EXPECT_EQ(FolderOf("busyo.bin"), "");
+    EXPECT_EQ(FolderOf("/能見/十蔵"), "/能見");  // 0x5C trail bytes are no separators
+    EXPECT_EQ(EnterFolder("/a/b", ".."), "/a");
+    EXPECT_EQ(EnterFolder("/a", ".."), "/");
+    EXPECT_EQ(EnterFolder("/", ".."), "/");
+    EXPECT_EQ(EnterFolder("/a", "save"), "/a/save");
+    EXPECT_EQ(EnterFolder("/", "save"), "/save");
+}
+
+TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
+    std::vector<FolderEntry> entries = {
+        {"notes.txt", false}, {"busyo.bin", false}, {"zz", true}, {"BUSYO.BIN", false},
+        {".hidden", true},    {"save", true},       {".busyo.bin", false}, {"busyo.BAK", false},
+    };
+    std::vector<FolderEntry> expected = {
+        {"..", true}, {"save", true}, {"zz", true}, {"BUSYO.BIN", false}, {"busyo.bin", false},
+    };
+    const fw::FilterChoice choice{"", {"busyo.bin"}};
+    EXPECT_EQ(Listing("/home/u", entries, choice), expected);
+    expected.erase(expected.begin());
+    EXPECT_EQ(Listing("/", entries, choice), expected) << "no way up from the root";
+}
+
+using OpenDialogFolders = test_support::HeadlessApp;
+
+TEST_F(OpenDialogFolders, ReadsAFolderWithTheKindOfEachEntry) {
+    std::filesystem::create_directory(dir.Path() / "save");
+    std::ofstream(dir / "busyo.bin") << "x";
+    std::ofstream(dir / "\xF0\x9F\x98\x80.bin") << "x";  // an emoji CP932 cannot hold
+    std::filesystem::create_directory_symlink(dir.Path() / "save", dir.Path() / "link");
+    std::vector<FolderEntry> entries = fw::ReadFolder(dir.Path().string());
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.Name < b.Name; });
+    std::vector<FolderEntry> expected = {{"busyo.bin", false}, {"link", true}, {"save", true}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(fw::ReadFolder(dir / "missing").empty());
+}
+
+TEST_F(OpenDialogFolders, OpensInTheFolderOfTheLastConfirmedName) {
+    fw::OpenDialog dialog(nullptr);
+    EXPECT_EQ(dialog.InitialDir, "") << "the first time: the working directory";
+
+    widgetset.AnswerNextOpenDialog("/a/save/busyo.bin");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.InitialDir, "/a/save");
+
+    widgetset.AnswerNextOpenDialog(std::nullopt);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.InitialDir, "/a/save") << "a cancel keeps it";
+
+    widgetset.AnswerNextOpenDialog("/busyo.bin");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.InitialDir, "/");
+}
+
+TEST(OpenDialogRules, StartsInTheInitialFolderWhileItExists) {
+    EXPECT_EQ(StartFolder("/a/save", true, "/home/u"), "/a/save");
+    EXPECT_EQ(StartFolder("/a/gone", false, "/home/u"), "/home/u");
+    EXPECT_EQ(StartFolder("", false, "/home/u"), "/home/u");
+    EXPECT_EQ(StartFolder("", false, ""), "/");
+}
+
+TEST_F(OpenDialogFolders, TellsFoldersAndTheWorkingDirectory) {
+    EXPECT_TRUE(fw::FolderExists(dir.Path().string()));
+    std::ofstream(dir / "busyo.bin") << "x";
+    EXPECT_FALSE(fw::FolderExists(dir / "busyo.bin"));
+    EXPECT_FALSE(fw::FolderExists(dir / "missing"));
+    EXPECT_FALSE(fw::FolderExists(""));
+    EXPECT_EQ(fw::WorkingFolder(), std::filesystem::current_path().string());
+}
+
+}  // namespace
