@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the About box's pictures and the application icon with ImageMagick
 and writes them as XPM files beside this script, which the build compiles in;
-the icon also as the PNG files in icons/ that are installed for the desktop.
+the icon also as the PNG files in icons/ that are installed for the desktop,
+and as icons/vokta.ico (16, 32 and 48 pixels) for the Windows program.
 
 Run it again after changing a drawing: python3 resources/make_pictures.py
 Needs ImageMagick's convert; the build itself does not.
@@ -132,6 +133,13 @@ def write_xpm(name, commands):
     (HERE / f"{name}.xpm").write_text(text)
 
 
+def write_ico():
+    """Writes icons/vokta.ico, for the Windows program, from the PNG icons of
+    16, 32 and 48 pixels."""
+    sizes = [HERE / "icons" / f"vokta-{size}.png" for size in (16, 32, 48)]
+    subprocess.run(["convert", *sizes, HERE / "icons" / "vokta.ico"], check=True)
+
+
 if __name__ == "__main__":
     write_xpm("about_background", background())
     write_xpm("about_emblem", emblem())
@@ -142,3 +150,4 @@ if __name__ == "__main__":
     for size in ICON_SIZES:
         png = HERE / "icons" / f"vokta-{size}.png"
         subprocess.run(["convert", "-seed", "7", *icon(size), "-depth", "8", "-strip", png], check=True)
+    write_ico()

@@ -1,0 +1,21 @@
+#include "framework/win32/ButtonPeer.h"
+
+#include "framework/ui/UserInput.h"
+#include "framework/win32/WinText.h"
+
+namespace fw::win32 {
+
+ButtonPeer::ButtonPeer(Button& button, FormPeer& form) : ControlPeerBase(button, form), button_(button) {
+    Create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+}
+
+void ButtonPeer::Command(WORD code) {
+    if (code == BN_CLICKED) fw::user::Click(button_);
+}
+
+void ButtonPeer::SyncKind() {
+    const std::wstring text = Wide(button_.Text());
+    if (WindowText(Handle()) != text) SetWindowTextW(Handle(), text.c_str());
+}
+
+}  // namespace fw::win32

@@ -1,0 +1,145 @@
+#include "framework/win32/ControlPeerBase.h"
+
+#include <commctrl.h>
+
+#include "framework/ui/Application.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/UserInput.h"
+#include "framework/win32/Fonts.h"
+#include "framework/win32/FormPeer.h"
+
+namespace fw::win32 {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+}  // namespace
+
+ControlPeerBase::ControlPeerBase(Control& control, FormPeer& form) : control_(control), form_(&form) {}
+
+ControlPeerBase::~ControlPeerBase() {
+    if (!form_) return;
+    form_->RemovePeer(this);
+    if (window_) {
+        RemoveWindowSubclass(window_, Subclass, SubclassId);
+        DestroyWindow(window_);
+    }
+}
+
+void ControlPeerBase::FormGone() {
+    window_ = nullptr;
+    form_ = nullptr;
+}
+
+void ControlPeerBase::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle) {
+    window_ = CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 1, 1,
+                              form_->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window_) return;
+    SetWindowSubclass(window_, Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    form_->AddPeer(this);
+}
+
+LRESULT CALLBACK ControlPeerBase::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+    auto* peer = reinterpret_cast<ControlPeerBase*>(data);
+    if (!peer || peer->window_ != window) return DefSubclassProc(window, message, wParam, lParam);
+    return peer->Common(message, wParam, lParam);
+}
+
+LRESULT ControlPeerBase::Common(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!PressFocus()) return 0;
+        break;
+    case WM_SETFOCUS:
+        if (!IsActive() && control_.Focusable() && form_) form_->FollowFocusLater(window_);
+        break;
+    default:
+        break;
+    }
+    return Message(message, wParam, lParam);
+}
+
+LRESULT ControlPeerBase::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Original(message, wParam, lParam);
+}
+
+const wchar_t* ControlPeerBase::SurfaceClass() {
+    static const wchar_t name[] = L"VoktaSurface";
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return name;
+}
+
+LRESULT ControlPeerBase::Original(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(window_, message, wParam, lParam);
+}
+
+Rect ControlPeerBase::WindowRect() const {
+    Rect r = control_.Bounds();
+    const Control* top = form_ ? &form_->Model() : nullptr;
+    for (const Control* up = control_.Parent(); up && up != top; up = up->Parent()) {
+        r.Left += up->Left();
+        r.Top += up->Top();
+    }
+    return r;
+}
+
+Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
+
+void ControlPeerBase::Sync() {
+    if (!window_) return;
+    SyncGeometry();
+    // The windows are flat on the form: a hidden or disabled container hides
+    // or disables what is on it.
+    bool shown = true, enabled = true;
+    const Control* top = form_ ? &form_->Model() : nullptr;
+    for (const Control* c = &control_; c && c != top; c = c->Parent()) {
+        shown = shown && c->Visible();
+        enabled = enabled && c->Enabled();
+    }
+    if (shown != ((GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0))
+        ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
+    if (enabled != (IsWindowEnabled(window_) != FALSE)) EnableWindow(window_, enabled);
+    HFONT font = FontFor(control_.GetFont());
+    if (font != font_) {
+        font_ = font;
+        SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    SyncKind();
+}
+
+void ControlPeerBase::SyncGeometry() {
+    if (!window_) return;
+    Rect r = LayoutRect();
+    RECT now{};
+    GetWindowRect(window_, &now);
+    MapWindowPoints(HWND_DESKTOP, form_->Handle(), reinterpret_cast<POINT*>(&now), 2);
+    if (now.left != r.Left || now.top != r.Top || now.right - now.left != r.Width || now.bottom - now.top != r.Height)
+        SetWindowPos(window_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (Control* child : control_.Children())
+        if (ControlPeerBase* peer = form_->PeerOf(child)) peer->SyncGeometry();
+}
+
+bool ControlPeerBase::IsActive() const { return form_ && form_->Model().ActiveControl() == &control_; }
+
+bool ControlPeerBase::PressFocus() {
+    if (!control_.Focusable() || IsActive()) return true;
+    const int before = App().ModalRuns();
+    const bool moved = fw::user::Focus(control_);
+    if (moved && App().ModalRuns() == before) return true;
+    if (form_) form_->ApplyFocus();
+    return false;
+}
+
+}  // namespace fw::win32

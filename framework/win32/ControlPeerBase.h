@@ -1,0 +1,72 @@
+#pragma once
+// What every Win32 control peer shares: its model, its child window on the
+// form (every control window is a direct child of the form's window, placed
+// in window coordinates, as a dialog's controls are; containers stay below
+// their contents), geometry, visibility, enabled state, font, and the focus
+// door for mouse presses and native focus changes.
+#include "framework/win32/WindowsApi.h"
+
+#include "framework/base/Geometry.h"
+#include "framework/ui/Control.h"
+
+namespace fw::win32 {
+
+class FormPeer;
+
+class ControlPeerBase : public ControlPeer {
+public:
+    ControlPeerBase(Control& control, FormPeer& form);
+    ~ControlPeerBase() override;
+    ControlPeerBase(const ControlPeerBase&) = delete;
+    ControlPeerBase& operator=(const ControlPeerBase&) = delete;
+
+    Control& Model() const { return control_; }
+    HWND Handle() const { return window_; }
+    // The form's peer went first: its window took ours along.
+    void FormGone();
+
+    // Geometry, visibility, enabled state and font, then the kind's own.
+    void Sync() final;
+    virtual void SyncGeometry();
+
+    bool IsActive() const;
+    // A container (group box, panel) is kept below the controls on it.
+    virtual bool IsContainer() const { return false; }
+    // A WM_COMMAND notification the control sent to the form.
+    virtual void Command(WORD) {}
+    // The focus came by Tab.
+    virtual void FocusedByKeyboard() {}
+    // The focus door for a mouse press: true when the press may go on.
+    // It is dropped when the focus did not move (the leaving control's OnExit
+    // raised) or when a modal box ran meanwhile and took the gesture.
+    bool PressFocus();
+
+protected:
+    // Makes the child window of the kind's class; the peer then sees its
+    // messages first (Message).
+    void Create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    // The window's box in the form's client coordinates; kinds that size
+    // themselves (labels) override it.
+    virtual Rect LayoutRect() const;
+    virtual void SyncKind() {}
+    // The kind's own handling of its window's messages; the default passes
+    // them on to the class (Original).
+    virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    // A window class that draws nothing by itself, for kinds that paint
+    // their own window (WM_PAINT in Message).
+    static const wchar_t* SurfaceClass();
+    LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
+    Rect WindowRect() const;
+    FormPeer* Form() const { return form_; }
+
+private:
+    static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    LRESULT Common(UINT message, WPARAM wParam, LPARAM lParam);
+
+    Control& control_;
+    FormPeer* form_;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace fw::win32

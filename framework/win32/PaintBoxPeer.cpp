@@ -1,0 +1,80 @@
+#include "framework/win32/PaintBoxPeer.h"
+
+#include <algorithm>
+
+#include "framework/win32/Fonts.h"
+#include "framework/win32/WinText.h"
+
+namespace fw::win32 {
+
+PaintBoxPeer::PaintBoxPeer(PaintBox& box, FormPeer& form) : ControlPeerBase(box, form), box_(box) {
+    Create(SurfaceClass(), 0);
+}
+
+LRESULT PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ERASEBKGND) return 1;  // the surface covers it all
+    if (message != WM_PAINT) return Original(message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    auto* canvas = dynamic_cast<GdiCanvas*>(&box_.GetCanvas());
+    if (!canvas || !canvas->PaintOn(dc)) {
+        RECT r;
+        GetClientRect(Handle(), &r);
+        FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    EndPaint(Handle(), &paint);
+    return 0;
+}
+
+Surface& GdiCanvas::Ensure() {
+    const int w = std::max(1, box_.Width()), h = std::max(1, box_.Height());
+    if (!surface_ || surface_->Width() != w || surface_->Height() != h) {
+        auto fresh = std::make_unique<Surface>(w, h);
+        RECT r{0, 0, w, h};
+        FillRect(fresh->Dc(), &r, GetSysColorBrush(COLOR_BTNFACE));
+        if (surface_) BitBlt(fresh->Dc(), 0, 0, surface_->Width(), surface_->Height(), surface_->Dc(), 0, 0, SRCCOPY);
+        surface_ = std::move(fresh);
+    }
+    return *surface_;
+}
+
+void GdiCanvas::Invalidate() {
+    if (auto* peer = dynamic_cast<PaintBoxPeer*>(box_.Peer()); peer && peer->Handle())
+        InvalidateRect(peer->Handle(), nullptr, FALSE);
+}
+
+bool GdiCanvas::PaintOn(HDC dc) const {
+    if (!surface_) return false;
+    BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->Dc(), 0, 0, SRCCOPY);
+    return true;
+}
+
+void GdiCanvas::CopyRect(const Rect& dest, const Picture& source, const Rect& sourceRect) {
+    if (dest.Width <= 0 || dest.Height <= 0 || sourceRect.Width <= 0 || sourceRect.Height <= 0) return;
+    HDC dc = Ensure().Dc();
+    if (!source_ || !source_->Shows(source)) source_ = std::make_unique<PictureDib>(source);
+    SetBkMode(dc, Background == BackgroundMode::Transparent ? TRANSPARENT : OPAQUE);
+    if (dest.Width == sourceRect.Width && dest.Height == sourceRect.Height)
+        BitBlt(dc, dest.Left, dest.Top, dest.Width, dest.Height, source_->Dc(), sourceRect.Left, sourceRect.Top,
+               SRCCOPY);
+    else
+        StretchBlt(dc, dest.Left, dest.Top, dest.Width, dest.Height, source_->Dc(), sourceRect.Left,
+                   sourceRect.Top, sourceRect.Width, sourceRect.Height, SRCCOPY);
+    Invalidate();
+}
+
+void GdiCanvas::TextOut(int x, int y, const String& text) {
+    if (text.empty()) return;
+    HDC dc = Ensure().Dc();
+    const std::wstring wide = Wide(text);
+    HGDIOBJ previous = SelectObject(dc, FontFor(TextFont));
+    SetTextColor(dc, ColorRef(TextFont.FontColor));
+    // A canvas whose brush is not clear draws text on a white box.
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, ClearBrush || Background == BackgroundMode::Transparent ? TRANSPARENT : OPAQUE);
+    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    SelectObject(dc, previous);
+    Invalidate();
+}
+
+}  // namespace fw::win32

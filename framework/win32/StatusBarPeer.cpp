@@ -1,0 +1,39 @@
+#include "framework/win32/StatusBarPeer.h"
+
+#include <commctrl.h>
+
+#include "framework/win32/WinText.h"
+
+namespace fw::win32 {
+
+StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(bar, form), bar_(bar) {
+    Create(STATUSCLASSNAMEW, SBARS_SIZEGRIP);
+}
+
+void StatusBarPeer::SyncGeometry() {
+    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, bar_.Height(), 0);
+    SendMessageW(Handle(), WM_SIZE, 0, 0);
+}
+
+void StatusBarPeer::SyncKind() {
+    const std::vector<StatusPanel>& panels = bar_.Panels();
+    std::vector<int> widths;
+    for (const StatusPanel& panel : panels) widths.push_back(panel.Width);
+    const bool newParts = widths != shownWidths_;
+    if (newParts) {
+        // A part is given by its right edge: the sum of the widths up to it.
+        std::vector<int> edges;
+        int right = 0;
+        for (int width : widths) edges.push_back(right += width);
+        if (!edges.empty()) SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+        shownWidths_ = widths;
+        shownTexts_.assign(panels.size(), String());
+    }
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (!newParts && shownTexts_[i] == panels[i].Text) continue;
+        shownTexts_[i] = panels[i].Text;
+        SendMessageW(Handle(), SB_SETTEXTW, i, reinterpret_cast<LPARAM>(Wide(panels[i].Text).c_str()));
+    }
+}
+
+}  // namespace fw::win32

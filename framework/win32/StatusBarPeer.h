@@ -1,0 +1,24 @@
+#pragma once
+// A status bar: the common controls' status window, one part per panel; it
+// lays itself out along its form's bottom edge.
+#include <vector>
+
+#include "framework/ui/StatusBar.h"
+#include "framework/win32/ControlPeerBase.h"
+
+namespace fw::win32 {
+
+class StatusBarPeer : public ControlPeerBase {
+public:
+    StatusBarPeer(StatusBar& bar, FormPeer& form);
+    void SyncGeometry() override;
+
+private:
+    void SyncKind() override;
+
+    StatusBar& bar_;
+    std::vector<int> shownWidths_;
+    std::vector<String> shownTexts_;
+};
+
+}  // namespace fw::win32

@@ -1,0 +1,164 @@
+#include "framework/win32/Win32Widgetset.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "framework/ui/Application.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/Timer.h"
+#include "framework/win32/Dialogs.h"
+#include "framework/win32/FormPeer.h"
+#include "framework/win32/PaintBoxPeer.h"
+#include "framework/win32/WinText.h"
+
+namespace fw {
+
+using win32::FormPeer;
+
+namespace {
+
+constexpr wchar_t TimerClass[] = L"VoktaTimers";
+Win32Widgetset* current = nullptr;
+
+FormPeer* PeerOf(Form& form) { return dynamic_cast<FormPeer*>(form.Peer()); }
+
+FormPeer& EnsurePeer(Form& form) {
+    if (FormPeer* peer = PeerOf(form)) return *peer;
+    auto peer = std::make_unique<FormPeer>(form);
+    FormPeer& raw = *peer;
+    form.SetPeer(std::move(peer));
+    raw.Build();
+    raw.Sync();
+    return raw;
+}
+
+// Tab and Shift+Tab on one of our forms move along the model's keyboard order.
+bool TakeTab(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    FormPeer* form = FormPeer::OfWindow(GetAncestor(message.hwnd, GA_ROOT));
+    if (!form) return false;
+    form->KeyboardTab(GetKeyState(VK_SHIFT) >= 0);
+    return true;
+}
+
+}  // namespace
+
+String ProgramFileName() {
+    const std::wstring path = win32::ModulePath();
+    return win32::Narrow(path.substr(path.find_last_of(L"\\/") + 1));
+}
+
+Win32Widgetset::Win32Widgetset() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = TimerProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = TimerClass;
+    RegisterClassExW(&windowClass);
+    timerWindow_ = CreateWindowExW(0, TimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    current = this;
+}
+
+Win32Widgetset::~Win32Widgetset() {
+    if (timerWindow_) DestroyWindow(timerWindow_);
+    if (current == this) current = nullptr;
+}
+
+void Win32Widgetset::ShowForm(Form& form) {
+    FormPeer& peer = EnsurePeer(form);
+    peer.Map();
+}
+
+void Win32Widgetset::HideForm(Form& form) {
+    if (FormPeer* peer = PeerOf(form)) {
+        // The window that owns a modal form is enabled again before the form
+        // goes, so that it becomes the active window.
+        if (HWND owner = GetWindow(peer->Handle(), GW_OWNER)) EnableWindow(owner, TRUE);
+        peer->Unmap();
+    }
+}
+
+void Win32Widgetset::FormDestroyed(Form& form) {
+    if (FormPeer* peer = PeerOf(form)) peer->DestroyWindow();
+}
+
+bool Win32Widgetset::RunMessage() {
+    MSG message;
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+        quitting_ = true;
+        return false;
+    }
+    if (TakeTab(message)) return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+void Win32Widgetset::RunModal(Form& form) {
+    FormPeer& peer = EnsurePeer(form);
+    // Every other shown window of ours is disabled while the form runs.
+    std::vector<HWND> disabled;
+    DWORD process = GetCurrentProcessId();
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && window != peer.Handle() && IsWindowVisible(window) && IsWindowEnabled(window) &&
+            FormPeer::OfWindow(window)) {
+            EnableWindow(window, FALSE);
+            disabled.push_back(window);
+        }
+    }
+    peer.Map();
+    while (form.Showing() && !quitting_ && RunMessage()) {
+    }
+    for (HWND window : disabled) EnableWindow(window, TRUE);
+}
+
+void Win32Widgetset::Run(Form& mainForm) {
+    while (mainForm.Showing() && !quitting_ && RunMessage()) {
+    }
+}
+
+MessageAnswer Win32Widgetset::MessageBox(const String& text, const String& caption, MessageIcon icon,
+                                         MessageButtons buttons) {
+    return win32::RunMessageBox(text, caption, icon, buttons);
+}
+
+bool Win32Widgetset::ExecuteOpenDialog(OpenDialog& dialog) { return win32::RunOpenDialog(dialog); }
+
+void Win32Widgetset::ShowHelp(const String& helpFile, int context) { win32::ShowHelpDocument(helpFile, context); }
+
+void Win32Widgetset::TimerChanged(Timer& timer, bool running) {
+    const UINT_PTR id = reinterpret_cast<UINT_PTR>(&timer);
+    KillTimer(timerWindow_, id);
+    if (running && timer.Interval() > 0) {
+        timers_.insert(&timer);
+        SetTimer(timerWindow_, id, static_cast<UINT>(timer.Interval()), nullptr);
+    } else {
+        timers_.erase(&timer);
+    }
+}
+
+// Ticks run under the application's guard, on the user-interface thread.
+LRESULT CALLBACK Win32Widgetset::TimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_TIMER || !current) return DefWindowProcW(window, message, wParam, lParam);
+    auto* timer = reinterpret_cast<Timer*>(wParam);
+    if (current->timers_.contains(timer) && timer->OnTimer) App().Dispatch([&] { timer->OnTimer(*timer); });
+    return 0;
+}
+
+std::unique_ptr<Canvas> Win32Widgetset::CreateCanvas(PaintBox& paintBox) {
+    return std::make_unique<win32::GdiCanvas>(paintBox);
+}
+
+Size Win32Widgetset::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+Size Win32Widgetset::FrameSize(Form& form) { return FormPeer::Frame(form.Border()); }
+
+}  // namespace fw
