@@ -67,11 +67,16 @@ using OpenDialogFolders = test_support::HeadlessApp;
 TEST_F(OpenDialogFolders, ReadsAFolderWithTheKindOfEachEntry) {
     std::filesystem::create_directory(dir.Path() / "save");
     std::ofstream(dir / "busyo.bin") << "x";
+#ifdef _WIN32
+    std::ofstream(dir.Path() / L"\U0001F600.bin") << "x";  // an emoji CP932 cannot hold
+    std::vector<FolderEntry> expected = {{"busyo.bin", false}, {"save", true}};  // Wine makes no symlinks
+#else
     std::ofstream(dir / "\xF0\x9F\x98\x80.bin") << "x";  // an emoji CP932 cannot hold
     std::filesystem::create_directory_symlink(dir.Path() / "save", dir.Path() / "link");
+    std::vector<FolderEntry> expected = {{"busyo.bin", false}, {"link", true}, {"save", true}};
+#endif
     std::vector<FolderEntry> entries = fw::ReadFolder(dir.Path().string());
     std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.Name < b.Name; });
-    std::vector<FolderEntry> expected = {{"busyo.bin", false}, {"link", true}, {"save", true}};
     EXPECT_EQ(entries, expected);
     EXPECT_TRUE(fw::ReadFolder(dir / "missing").empty());
 }

@@ -1,0 +1,64 @@
+#include "framework/system/Folder.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "framework/system/Encoding.h"
+#include "framework/system/win32/WideText.h"
+
+namespace fw {
+
+namespace {
+
+// The CP932 form of a UTF-16 name; nothing when a character does not convert.
+std::optional<String> ToCp932(const std::wstring& wide) {
+    int replaced = 0;
+    String cp932 = Utf8ToCp932(win32::Utf8FromWide(wide), &replaced);
+    if (replaced > 0) return std::nullopt;
+    return cp932;
+}
+
+bool IsDirectory(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ReadFolder(const String& folder) {
+    std::vector<FolderEntry> entries;
+    std::optional<std::wstring> path = win32::WideFromCp932(folder);
+    if (!path || path->empty()) return entries;
+    if (path->back() != L'\\' && path->back() != L'/') *path += L'\\';
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((*path + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return entries;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        std::optional<String> converted = ToCp932(name);
+        if (!converted) continue;
+        entries.push_back({*converted, IsDirectory(*path + name)});  // a link to a folder counts as one
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return entries;
+}
+
+bool FolderExists(const String& path) {
+    std::optional<std::wstring> wide = win32::WideFromCp932(path);
+    return wide && !wide->empty() && IsDirectory(*wide);
+}
+
+String WorkingFolder() {
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    if (length == 0) return String();
+    std::wstring folder(length, L'\0');
+    const DWORD written = GetCurrentDirectoryW(length, folder.data());
+    if (written == 0 || written >= length) return String();
+    folder.resize(written);
+    return ToCp932(folder).value_or(String());
+}
+
+}  // namespace fw
