@@ -48,6 +48,9 @@ if(TARGET vokta)
   set(CPACK_PACKAGE_EXECUTABLES vokta "ヴォクタル")
   set(CPACK_NSIS_INSTALLED_ICON_NAME vokta.exe)
 endif()
+# The installer and the uninstaller show the program's icon.
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/vokta.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 
 # Each generator names its own file. Packaging strips the programs, and
 # strip writes the time into each: the release's time, as the Debian

@@ -3,8 +3,10 @@
 # and tries them in a fresh Wine prefix of their own, made in ROOT: a silent
 # install puts the files in Program Files and the Start-menu entry in place,
 # the zip holds the same files, vokta-roster.exe runs from its installed
-# folder, and a silent uninstall takes away everything the installer put
-# there but the user's settings. The prefix is removed when all holds.
+# folder, the Start-menu shortcut opens the window (on the X display the
+# test is given), and a silent uninstall takes away every file and key the
+# installer made but the user's settings. The prefix is removed when all
+# holds.
 #   check_installer.sh BUILD ROOT WINE_RUN VERSION PROGRAM...
 set -euo pipefail
 build=$1 root=$2 wine_run=$3 version=$4
@@ -44,11 +46,27 @@ names_in() {
   (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort)
 }
 
+# Every file of the fresh prefix but the temporary ones, which the
+# uninstaller's copy of itself leaves for Windows to clear.
+lasting_files() {
+  names_in "$prefix/drive_c" | grep -v '^users/[^/]*/Temp/'
+}
+
 expect_names() {
   local folder=$1 got
   shift
   got=$(names_in "$folder")
   [[ $got == "$(printf '%s\n' "$@" | LC_ALL=C sort)" ]] || fail "$folder holds:"$'\n'"$got"
+}
+
+# Waits up to 30 s for the main window, by its title.
+window_shown() {
+  local tries
+  for ((tries = 0; tries < 60; tries++)); do
+    xdotool search --name '^ヴォクタル$' >/dev/null 2>&1 && return 0
+    sleep 0.5
+  done
+  return 1
 }
 
 # A key exported as UTF-8 text (reg export writes UTF-16).
@@ -58,13 +76,19 @@ exported() {
   rm "$prefix/drive_c/key.reg"
 }
 
+win
+lasting_files >"$root/files-before"
 win "$setup" /S || fail "the installer ends with status $?"
 settle
 files=(VOKTA2_E.html LICENSE.txt)
 shortcuts=(Uninstall.lnk)
+has_window=false
 for program in "${programs[@]}"; do
   files+=("$program.exe")
-  [[ $program == vokta ]] && shortcuts+=("ヴォクタル.lnk")
+  if [[ $program == vokta ]]; then
+    has_window=true
+    shortcuts+=("ヴォクタル.lnk")
+  fi
 done
 expect_names "$installed" "${files[@]}" Uninstall.exe
 expect_names "$menu" "${shortcuts[@]}"
@@ -82,14 +106,22 @@ diff -r --exclude=Uninstall.exe "$root/unzipped/vokta-$version-win32" "$installe
 usage=$(win 'C:\Program Files\Vokta\vokta-roster.exe' --help) || fail "the installed vokta-roster.exe ends with status $?"
 grep -q '^Usage: vokta-roster ' <<<"$usage" || fail "the installed vokta-roster.exe prints:"$'\n'"$usage"
 
+# The window is ended by force, so that it writes no settings of its own.
+if $has_window; then
+  win start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ヴォクタル\ヴォクタル.lnk' ||
+    fail "the Start-menu shortcut does not start"
+  window_shown || fail "the Start-menu shortcut opens no window ヴォクタル"
+  WINEPREFIX=$prefix wineserver --kill
+  settle
+fi
+
 # A setting as the window writes it: the uninstaller leaves it.
 win reg add "$settings_key" /v Left /t REG_DWORD /d 120 /f >/dev/null
 # The uninstaller runs from a copy in the temporary folder, so that it can
 # delete itself and the program folder, and returns at once.
 win 'C:\Program Files\Vokta\Uninstall.exe' /S || fail "the uninstaller ends with status $?"
 settle
-[[ ! -e $installed ]] || fail "the program folder is left: $(names_in "$installed")"
-[[ ! -e $menu ]] || fail "the Start-menu folder is left: $(names_in "$menu")"
+lasting_files | diff "$root/files-before" - || fail "the uninstaller leaves files"
 # No key or value of the installer's in the whole registry: no name of
 # ours but the settings' key. Wine writes ヴォクタル as \x30f4\x30a9....
 left=$(grep -i -e 'vokta' -e '\\x30f4\\x30a9' "$prefix/system.reg" "$prefix/user.reg" |
