@@ -78,8 +78,6 @@ exported() {
 
 win
 lasting_files >"$root/files-before"
-win "$setup" /S || fail "the installer ends with status $?"
-settle
 files=(VOKTA2_E.html LICENSE.txt)
 shortcuts=(Uninstall.lnk)
 has_window=false
@@ -90,8 +88,14 @@ for program in "${programs[@]}"; do
     shortcuts+=("ヴォクタル.lnk")
   fi
 done
-expect_names "$installed" "${files[@]}" Uninstall.exe
-expect_names "$menu" "${shortcuts[@]}"
+# A second install, as an upgrade makes it, over the first (which it
+# uninstalls first) leaves the same files and shortcuts.
+for run in first second; do
+  win "$setup" /S || fail "the $run install ends with status $?"
+  settle
+  expect_names "$installed" "${files[@]}" Uninstall.exe
+  expect_names "$menu" "${shortcuts[@]}"
+done
 entry=$(exported "$uninstall_key")
 grep -qx '"DisplayName"="ヴォクタル"' <<<"$entry" || fail "the uninstall entry reads:"$'\n'"$entry"
 grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry" || fail "the uninstall entry reads:"$'\n'"$entry"
