@@ -15,8 +15,14 @@ int FindAttribute(const std::string& name) {
 }
 
 int ConvertValue(const std::string& text) {
+    // The window's conversion trims every byte up to a blank, so "40\0"
+    // would read as 40; no entry field can hold a control character.
+    if (HasControlCharacter(text)) throw ToolError("'" + Excerpt(text) + "' holds a control character");
+    // No integer is this long: the window's message then quotes an excerpt,
+    // whose "..." keeps it refused.
+    const std::string shown = text.size() > kExcerptLength ? Excerpt(text) : text;
     try {
-        return fw::StrToInt(FromTerminal(text));
+        return fw::StrToInt(FromTerminal(shown));
     } catch (const fw::ConversionError& failure) {
         throw ToolError(ToTerminal(failure.Message()));
     }
@@ -50,7 +56,7 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& argumen
                 if (assignments[i].Attribute == assignments.back().Attribute)
                     throw ToolError("the attribute is already given");
         } catch (const ToolError& refusal) {
-            throw ToolError(argument + ": " + refusal.what());
+            throw ToolError(Excerpt(argument) + ": " + refusal.what());
         }
     }
     return assignments;

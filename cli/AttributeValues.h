@@ -11,7 +11,8 @@ namespace cli {
 int FindAttribute(const std::string& name);
 
 // The window's integer conversion of text; throws ToolError with its message
-// ("'%s' は整数ではありません").
+// ("'%s' は整数ではありません", quoting at most an excerpt), and for a text
+// holding a control character.
 int ConvertValue(const std::string& text);
 
 // Throws ToolError with the window's range message when value lies outside

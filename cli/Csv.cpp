@@ -1,13 +1,16 @@
 #include "cli/Csv.h"
 
+#include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 
 namespace cli {
 
 namespace {
 
+// Quoted when it holds a comma, a quote or any control character (line
+// breaks among them), so that a spreadsheet keeps the field whole.
 std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    if (text.find_first_of(",\"") == std::string::npos && !HasControlCharacter(text)) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';

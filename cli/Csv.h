@@ -1,8 +1,8 @@
 #pragma once
 // Comma-separated values as RFC 4180 has them: a field holding a comma, a
-// double quote or a line break is quoted, with its quotes doubled; records
-// end in CRLF. Reading also takes LF line ends and a leading UTF-8 byte
-// order mark, as spreadsheet programs write.
+// double quote or a control character (a line break among them) is quoted,
+// with its quotes doubled; records end in CRLF. Reading also takes LF line
+// ends and a leading UTF-8 byte order mark, as spreadsheet programs write.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/Csv.h"
+#include "cli/Json.h"
 #include "cli/TerminalText.h"
 
 namespace cli {
@@ -11,85 +12,76 @@ namespace {
 
 const char* const kIndexCaption = "#";
 
-// Column widths are counted in CP932 bytes: a double-byte character takes
-// two terminal columns, a single byte one.
-fw::String PadRight(const fw::String& text, size_t width) {
-    return text + fw::String(width - std::min(width, text.size()), ' ');
+std::string PadRight(const std::string& text, size_t width) {
+    return text + std::string(width - std::min(width, TerminalWidth(text)), ' ');
 }
 
-fw::String PadLeft(const fw::String& text, size_t width) {
-    return fw::String(width - std::min(width, text.size()), ' ') + text;
+std::string PadLeft(const std::string& text, size_t width) {
+    return std::string(width - std::min(width, TerminalWidth(text)), ' ') + text;
 }
 
 void WriteTable(std::ostream& out, const std::vector<RosterRecord>& records) {
-    size_t nameWidth = fw::String(kNameCaption).size();
-    for (const RosterRecord& record : records) nameWidth = std::max(nameWidth, record.Name.size());
-    const size_t indexWidth = std::to_string(roster::RecordCount - 1).size();
-    auto valueWidth = [](const roster::Attribute& attribute) { return std::max<size_t>(3, fw::String(attribute.Caption).size()); };
-
-    fw::String header = PadLeft(kIndexCaption, indexWidth) + "  " + PadRight(kNameCaption, nameWidth);
-    for (const roster::Attribute& attribute : roster::Attributes) header += "  " + PadLeft(attribute.Caption, valueWidth(attribute));
-    out << ToTerminal(header) << '\n';
+    const std::string nameCaption = ToTerminal(kNameCaption);
+    std::vector<std::string> names;
+    size_t nameWidth = TerminalWidth(nameCaption);
     for (const RosterRecord& record : records) {
-        fw::String line = PadLeft(fw::IntToStr(record.Index), indexWidth) + "  " + PadRight(record.Name, nameWidth);
-        for (size_t i = 0; i < roster::Attributes.size(); ++i)
-            line += "  " + PadLeft(fw::IntToStr(record.Values[i]), valueWidth(roster::Attributes[i]));
-        out << ToTerminal(line) << '\n';
+        names.push_back(ShownName(record.Name));
+        nameWidth = std::max(nameWidth, TerminalWidth(names.back()));
     }
-}
+    const size_t indexWidth = std::to_string(roster::RecordCount - 1).size();
+    std::vector<std::string> captions;
+    for (const roster::Attribute& attribute : roster::Attributes) captions.push_back(ToTerminal(attribute.Caption));
+    auto valueWidth = [&](size_t i) { return std::max<size_t>(3, TerminalWidth(captions[i])); };
 
-std::string JsonString(const std::string& text) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') quoted += std::string("\\") + c;
-        else if (byte < 0x20) quoted += std::string("\\u00") + kHex[byte >> 4] + kHex[byte & 15];
-        else quoted += c;
+    std::string header = PadLeft(kIndexCaption, indexWidth) + "  " + PadRight(nameCaption, nameWidth);
+    for (size_t i = 0; i < captions.size(); ++i) header += "  " + PadLeft(captions[i], valueWidth(i));
+    out << header << '\n';
+    for (size_t r = 0; r < records.size(); ++r) {
+        std::string line = PadLeft(std::to_string(records[r].Index), indexWidth) + "  " + PadRight(names[r], nameWidth);
+        for (size_t i = 0; i < captions.size(); ++i)
+            line += "  " + PadLeft(std::to_string(records[r].Values[i]), valueWidth(i));
+        out << line << '\n';
     }
-    return quoted + "\"";
 }
 
 void WriteJson(std::ostream& out, const std::vector<RosterRecord>& records) {
     out << "[\n";
-    for (size_t r = 0; r < records.size(); ++r) {
-        const RosterRecord& record = records[r];
-        out << "  {\"index\": " << record.Index << ", \"name\": " << JsonString(ToTerminal(record.Name));
-        for (size_t i = 0; i < roster::Attributes.size(); ++i)
-            out << ", \"" << roster::Attributes[i].Alias << "\": " << record.Values[i];
-        out << (r + 1 < records.size() ? "},\n" : "}\n");
-    }
+    for (size_t r = 0; r < records.size(); ++r) out << "  " << JsonRecord(records[r]) << (r + 1 < records.size() ? ",\n" : "\n");
     out << "]\n";
 }
 
 }  // namespace
 
-void WriteRecords(std::ostream& out, const std::vector<RosterRecord>& records, ListFormat format) {
+void WriteRecords(std::ostream& out, const std::vector<RosterRecord>& records, Format format) {
     switch (format) {
-        case ListFormat::Table: WriteTable(out, records); break;
-        case ListFormat::Csv: out << CsvText(records); break;
-        case ListFormat::Json: WriteJson(out, records); break;
+        case Format::Text: WriteTable(out, records); break;
+        case Format::Csv: out << CsvText(records, CsvEncoding::Utf8); break;
+        case Format::Json: WriteJson(out, records); break;
     }
 }
 
-std::string CsvText(const std::vector<RosterRecord>& records) {
+std::string CsvText(const std::vector<RosterRecord>& records, CsvEncoding encoding) {
     std::vector<std::string> header{"index", "name"};
     for (const roster::Attribute& attribute : roster::Attributes) header.push_back(attribute.Alias);
     std::string text = CsvRecord(header);
     for (const RosterRecord& record : records) {
-        std::vector<std::string> fields{std::to_string(record.Index), ToTerminal(record.Name)};
+        std::vector<std::string> fields{std::to_string(record.Index), CsvName(record.Name, encoding)};
         for (int value : record.Values) fields.push_back(std::to_string(value));
         text += CsvRecord(fields);
     }
     return text;
 }
 
-void WriteRecord(std::ostream& out, const RosterRecord& record) {
-    const size_t labelWidth = fw::String(kNameCaption).size();
-    out << ToTerminal(PadRight(kIndexCaption, labelWidth)) << "  " << record.Index << '\n';
-    out << ToTerminal(PadRight(kNameCaption, labelWidth) + "  " + record.Name) << '\n';
+void WriteRecord(std::ostream& out, const RosterRecord& record, Format format) {
+    if (format == Format::Json) {
+        out << JsonRecord(record) << '\n';
+        return;
+    }
+    const size_t labelWidth = TerminalWidth(ToTerminal(kNameCaption));
+    out << PadRight(kIndexCaption, labelWidth) << "  " << record.Index << '\n';
+    out << PadRight(ToTerminal(kNameCaption), labelWidth) << "  " << ShownName(record.Name) << '\n';
     for (size_t i = 0; i < roster::Attributes.size(); ++i)
-        out << ToTerminal(PadRight(roster::Attributes[i].Caption, labelWidth)) << "  " << record.Values[i] << '\n';
+        out << PadRight(ToTerminal(roster::Attributes[i].Caption), labelWidth) << "  " << record.Values[i] << '\n';
 }
 
 }  // namespace cli

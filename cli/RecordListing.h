@@ -1,23 +1,28 @@
 #pragma once
 // Records written out for the terminal and for CSV files: an aligned table
 // headed by the window's captions, CSV with a header row of ASCII names, or
-// a JSON array of objects. Names come out as UTF-8 whatever their bytes.
+// JSON. Names come out as UTF-8 whatever their bytes; the terminal forms
+// show them as ShownName does, CSV and JSON quote them.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CsvEncoding.h"
 #include "cli/RosterFile.h"
 
 namespace cli {
 
-enum class ListFormat { Table, Csv, Json };
+// Text is the table of list and the lines of show and diff.
+enum class Format { Text, Csv, Json };
 
-void WriteRecords(std::ostream& out, const std::vector<RosterRecord>& records, ListFormat format);
+// Every record: a table, CSV text, or a JSON array of JsonRecord objects.
+void WriteRecords(std::ostream& out, const std::vector<RosterRecord>& records, Format format);
 
 // The CSV form: "index,name,age,stipend,...", then a row for each record.
-std::string CsvText(const std::vector<RosterRecord>& records);
+std::string CsvText(const std::vector<RosterRecord>& records, CsvEncoding encoding);
 
-// One record, a line for its index, its name and each attribute.
-void WriteRecord(std::ostream& out, const RosterRecord& record);
+// One record: a line for its index, its name and each attribute, or one
+// JSON object.
+void WriteRecord(std::ostream& out, const RosterRecord& record, Format format);
 
 }  // namespace cli

@@ -22,9 +22,11 @@ std::optional<int> DecimalNumber(const std::string& text) {
     return value;
 }
 
-int CheckedIndex(int index) {
+// The index, or ToolError quoting the digits as typed: a value past the
+// roster has stopped growing and no longer says what was given.
+int CheckedIndex(int index, const std::string& typed) {
     if (index >= roster::RecordCount)
-        throw ToolError("record " + std::to_string(index) + " does not exist: the roster holds records 0 to " +
+        throw ToolError("record " + Excerpt(typed) + " does not exist: the roster holds records 0 to " +
                         std::to_string(roster::RecordCount - 1));
     return index;
 }
@@ -33,11 +35,12 @@ int CheckedIndex(int index) {
 std::optional<std::vector<int>> Range(const std::string& selector) {
     const size_t dash = selector.find('-');
     if (dash == std::string::npos) return std::nullopt;
+    const std::string lastTyped = selector.substr(dash + 1);
     const std::optional<int> first = DecimalNumber(selector.substr(0, dash));
-    const std::optional<int> last = DecimalNumber(selector.substr(dash + 1));
+    const std::optional<int> last = DecimalNumber(lastTyped);
     if (!first || !last) return std::nullopt;
-    if (*first > *last) throw ToolError("the range " + selector + " runs backwards");
-    CheckedIndex(*last);
+    if (*first > *last) throw ToolError("the range " + Excerpt(selector) + " runs backwards");
+    CheckedIndex(*last, lastTyped);
     std::vector<int> indices;
     for (int index = *first; index <= *last; ++index) indices.push_back(index);
     return indices;
@@ -46,12 +49,12 @@ std::optional<std::vector<int>> Range(const std::string& selector) {
 int RecordNamed(const std::string& name, const std::vector<RosterRecord>& records) {
     std::vector<int> matches;
     for (const RosterRecord& record : records)
-        if (ToTerminal(record.Name) == name) matches.push_back(record.Index);
-    if (matches.empty()) throw ToolError("no record is named \"" + name + "\"");
+        if (ShownName(record.Name) == name) matches.push_back(record.Index);
+    if (matches.empty()) throw ToolError("no record is named \"" + Excerpt(name) + "\"");
     if (matches.size() > 1) {
         std::string indices;
         for (int index : matches) indices += (indices.empty() ? "" : ", ") + std::to_string(index);
-        throw ToolError("several records are named \"" + name + "\": " + indices + "; give an index");
+        throw ToolError("several records are named \"" + Excerpt(name) + "\": " + indices + "; give an index");
     }
     return matches.front();
 }
@@ -60,8 +63,8 @@ int RecordNamed(const std::string& name, const std::vector<RosterRecord>& record
 
 int RecordIndex(const std::string& text) {
     std::optional<int> index = DecimalNumber(text);
-    if (!index) throw ToolError(text + " is not a record index");
-    return CheckedIndex(*index);
+    if (!index) throw ToolError(Excerpt(text) + " is not a record index");
+    return CheckedIndex(*index, text);
 }
 
 std::vector<int> SelectRecords(const std::string& selector, const std::vector<RosterRecord>& records) {
@@ -75,8 +78,8 @@ std::vector<int> SelectRecords(const std::string& selector, const std::vector<Ro
 }
 
 int SelectOneRecord(const std::string& selector, const std::vector<RosterRecord>& records) {
-    if (selector == "all" || Range(selector)) throw ToolError("give one record, by index or by name, not " + selector);
-    if (std::optional<int> index = DecimalNumber(selector)) return CheckedIndex(*index);
+    if (selector == "all" || Range(selector)) throw ToolError("give one record, by index or by name, not " + Excerpt(selector));
+    if (std::optional<int> index = DecimalNumber(selector)) return CheckedIndex(*index, selector);
     return RecordNamed(selector, records);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The records a RECORD argument names: an index ("12"), an inclusive range
-// of indices ("100-199"), "all", or an exact name as the terminal shows it.
+// of indices ("100-199"), "all", or an exact name as the terminal shows it
+// (ShownName).
 // A text that reads as an index or a range is one, and "all" is the keyword,
 // whatever the names.
 #include <string>

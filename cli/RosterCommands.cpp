@@ -1,5 +1,8 @@
 #include "cli/RosterCommands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cli/AttributeValues.h"
 #include "cli/CsvImport.h"
 #include "cli/RecordSelection.h"
@@ -10,7 +13,6 @@
 #include "components/qovbkup.h"
 #include "framework/base/Exception.h"
 #include "framework/system/FileSystem.h"
-#include "framework/system/MemoryStream.h"
 
 namespace cli {
 
@@ -40,29 +42,60 @@ void WriteEdits(RosterFile& roster, const std::vector<RosterRecord>& edited, boo
     }
 }
 
+std::string TooLarge(const std::string& size) {
+    return "the CSV file is too large: " + size + " bytes, where at most " + std::to_string(kCsvSizeLimit) +
+           " are read";
+}
+
 std::string ReadCsvFile(const std::string& csv) {
+    const fw::String path = ComponentPath(csv);
     try {
-        fw::MemoryStream file;
-        file.LoadFromFile(ComponentPath(csv), fw::FileLock::Shared);
-        return std::string(file.Memory(), file.Size());
+        fw::InputFile file(path, fw::FileLock::Shared);
+        if (file.Size() > static_cast<int64_t>(kCsvSizeLimit)) throw ToolError(TooLarge(std::to_string(file.Size())));
+        std::string text(static_cast<size_t>(file.Size()), '\0');
+        file.ReadExactly(text.data(), text.size());
+        return text;
     } catch (const fw::Exception& failure) {
-        throw ToolError(ToTerminal(failure.Message()));
+        throw ToolError(WithReason(ToTerminal(failure.Message()), failure.Reason()));
     }
 }
 
-void WriteCsvFile(const std::string& csv, const std::string& text) {
+std::string ReadCsv(const std::string& csv, std::istream& in) {
+    if (csv != kStandardStream) return ReadCsvFile(csv);
+    std::string text(kCsvSizeLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw ToolError("cannot read the CSV text from standard input");
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kCsvSizeLimit) throw ToolError(TooLarge("more than " + std::to_string(kCsvSizeLimit)));
+    return text;
+}
+
+void WriteCsvFile(const fw::String& path, const std::string& text) {
     try {
-        fw::WriteFileSafely(ComponentPath(csv), text.data(), text.size());
+        fw::WriteFileSafely(path, text.data(), text.size());
     } catch (const fw::Exception& failure) {
-        throw ToolError(ToTerminal(failure.Message()));
+        throw ToolError(WithReason(ToTerminal(failure.Message()), failure.Reason()));
     }
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code unknown;
+    return std::filesystem::equivalent(a, b, unknown);
+}
+
+// An export writes only a file that is not there or, with force, one that
+// is not the roster it reads.
+void CheckExportTarget(const std::string& file, const std::string& csv, const fw::String& path, bool force) {
+    if (SameFile(file, csv)) throw ToolError("will not write " + csv + ": it is the roster " + file + " itself");
+    if (!force && fw::FileExists(path)) throw ToolError(csv + " already exists; give --force to replace it");
 }
 
 // What a restore would do: the differences from the file to its backup.
 void DescribeRestore(const fw::String& path, RosterFile& saved, std::ostream& out) {
     try {
         RosterFile current(path);
-        const std::vector<std::string> differences = RosterDifferences(current, saved);
+        const std::vector<std::string> differences =
+            DifferenceLines(CompareRosters(current, saved), ToTerminal(path), ToTerminal(saved.Path()));
         PrintLines(differences, out);
         if (differences.empty()) out << "nothing changes: the file and its backup copy are identical\n";
     } catch (const ToolError& unreadable) {
@@ -73,19 +106,19 @@ void DescribeRestore(const fw::String& path, RosterFile& saved, std::ostream& ou
 
 }  // namespace
 
-void RunList(const std::string& file, ListFormat format, std::ostream& out) {
+void RunList(const std::string& file, Format format, std::ostream& out) {
     RosterFile roster(ComponentPath(file));
     WriteRecords(out, roster.Records(), format);
 }
 
-void RunShow(const std::string& file, const std::string& record, std::ostream& out) {
+void RunShow(const std::string& file, const std::string& record, Format format, std::ostream& out) {
     RosterFile roster(ComponentPath(file));
-    WriteRecord(out, roster.Records()[SelectOneRecord(record, roster.Records())]);
+    WriteRecord(out, roster.Records()[SelectOneRecord(record, roster.Records())], format);
 }
 
 void RunSet(const std::string& file, const std::string& records, const std::vector<std::string>& assignments,
             bool dryRun, std::ostream& out, std::ostream& err) {
-    RosterFile roster(ComponentPath(file));
+    RosterFile roster(ComponentPath(file), RosterAccess::Write);
     const std::vector<int> selected = SelectRecords(records, roster.Records());
     std::vector<RosterRecord> edited = roster.Records();
     for (const Assignment& assignment : ParseAssignments(assignments))
@@ -93,19 +126,29 @@ void RunSet(const std::string& file, const std::string& records, const std::vect
     WriteEdits(roster, edited, dryRun, out, err);
 }
 
-void RunExport(const std::string& file, const std::string& csv, std::ostream& out) {
+void RunExport(const std::string& file, const std::string& csv, const ExportOptions& options, std::ostream& out) {
+    if (options.ByteOrderMark && options.Encoding != CsvEncoding::Utf8)
+        throw ToolError("--bom is for UTF-8: a CP932 file has no byte order mark");
     RosterFile roster(ComponentPath(file));
-    WriteCsvFile(csv, CsvText(roster.Records()));
+    const std::string text = (options.ByteOrderMark ? "\xEF\xBB\xBF" : "") + CsvText(roster.Records(), options.Encoding);
+    if (csv == kStandardStream) {
+        out << text;
+        return;
+    }
+    const fw::String path = ComponentPath(csv);
+    CheckExportTarget(file, csv, path, options.Force);
+    WriteCsvFile(path, text);
     out << "exported " << CountOfRecords(roster.Records().size()) << " to " << csv << '\n';
 }
 
-void RunImport(const std::string& file, const std::string& csv, bool dryRun, std::ostream& out, std::ostream& err) {
-    RosterFile roster(ComponentPath(file));
-    const std::vector<RosterRecord> edited = ImportCsv(ReadCsvFile(csv), roster.Records());
+void RunImport(const std::string& file, const std::string& csv, CsvEncoding encoding, bool dryRun, std::istream& in,
+               std::ostream& out, std::ostream& err) {
+    RosterFile roster(ComponentPath(file), RosterAccess::Write);
+    const std::vector<RosterRecord> edited = ImportCsv(ReadCsv(csv, in), roster.Records(), encoding);
     WriteEdits(roster, edited, dryRun, out, err);
 }
 
-void RunRestore(const std::string& file, bool dryRun, std::ostream& out) {
+void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err) {
     const fw::String path = ComponentPath(file);
     // The backup component trims its names: it would restore another file.
     if (fw::Trim(path) != path) throw ToolError("cannot restore " + file + ": the name begins or ends with a blank");
@@ -119,16 +162,19 @@ void RunRestore(const std::string& file, bool dryRun, std::ostream& out) {
         out << file << " would be restored from " << backupName << '\n';
         return DescribeRestore(path, saved, out);
     }
-    if (!backup.Restore()) throw ToolError(file + ": " + ToTerminal(backup.ErrMsg));
+    if (!backup.Restore()) throw ToolError(file + ": " + WithReason(ToTerminal(backup.ErrMsg), backup.ErrReason));
     out << "restored " << file << " from " << backupName << '\n';
+    if (!backup.Flushed)
+        err << "vokta-roster: warning: " << file << " is not yet safely on disk (" << backup.ErrReason << ")\n";
 }
 
-bool RunDiff(const std::string& a, const std::string& b, std::ostream& out) {
+bool RunDiff(const std::string& a, const std::string& b, Format format, std::ostream& out) {
     RosterFile first(ComponentPath(a));
     RosterFile second(ComponentPath(b));
-    const std::vector<std::string> differences = RosterDifferences(first, second);
-    PrintLines(differences, out);
-    return !differences.empty();
+    const RosterDifference difference = CompareRosters(first, second);
+    if (format == Format::Json) out << DifferenceJson(difference, a, b);
+    else PrintLines(DifferenceLines(difference, a, b), out);
+    return !difference.Identical();
 }
 
 }  // namespace cli

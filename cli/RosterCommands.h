@@ -2,26 +2,40 @@
 // The commands of vokta-roster. Each reads its rosters through the file
 // image component and throws ToolError for anything it refuses; paths and
 // texts are the terminal's.
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CsvEncoding.h"
 #include "cli/RecordListing.h"
 
 namespace cli {
 
-void RunList(const std::string& file, ListFormat format, std::ostream& out);
-void RunShow(const std::string& file, const std::string& record, std::ostream& out);
+// The CSV file name that stands for standard input or output.
+inline constexpr const char* kStandardStream = "-";
+
+struct ExportOptions {
+    CsvEncoding Encoding = CsvEncoding::Utf8;
+    bool ByteOrderMark = false;  // UTF-8 only
+    bool Force = false;          // replace an existing file (never the roster itself)
+};
+
+void RunList(const std::string& file, Format format, std::ostream& out);
+void RunShow(const std::string& file, const std::string& record, Format format, std::ostream& out);
 
 // The commands that write print what changes, record by record; with
 // dryRun they write nothing. Warnings (a backup copy not made) go to err.
 void RunSet(const std::string& file, const std::string& records, const std::vector<std::string>& assignments,
             bool dryRun, std::ostream& out, std::ostream& err);
-void RunExport(const std::string& file, const std::string& csv, std::ostream& out);
-void RunImport(const std::string& file, const std::string& csv, bool dryRun, std::ostream& out, std::ostream& err);
-void RunRestore(const std::string& file, bool dryRun, std::ostream& out);
+// csv "-" writes the CSV text to out.
+void RunExport(const std::string& file, const std::string& csv, const ExportOptions& options, std::ostream& out);
+// csv "-" reads the CSV text from in.
+void RunImport(const std::string& file, const std::string& csv, CsvEncoding encoding, bool dryRun, std::istream& in,
+               std::ostream& out, std::ostream& err);
+void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err);
 
 // Prints what differs from a to b; true when anything does.
-bool RunDiff(const std::string& a, const std::string& b, std::ostream& out);
+bool RunDiff(const std::string& a, const std::string& b, Format format, std::ostream& out);
 
 }  // namespace cli

@@ -1,14 +1,15 @@
 #include "cli/RosterComparison.h"
 
+#include "cli/Json.h"
 #include "cli/TerminalText.h"
 
 namespace cli {
 
 namespace {
 
-std::string Join(const std::vector<std::string>& items) {
+std::string Join(const std::vector<std::string>& items, const char* separator = ", ") {
     std::string joined;
-    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
     return joined;
 }
 
@@ -22,7 +23,7 @@ std::vector<std::string> ValueItems(const RosterRecord& before, const RosterReco
 }
 
 std::string RecordLine(const RosterRecord& record, const std::vector<std::string>& items) {
-    return std::to_string(record.Index) + " " + ToTerminal(record.Name) + ": " + Join(items);
+    return std::to_string(record.Index) + " " + ShownName(record.Name) + ": " + Join(items);
 }
 
 bool IsAttributeByte(int position) {
@@ -34,22 +35,32 @@ bool IsAttributeByte(int position) {
 // The positions inside record index of the other bytes that differ between
 // the two files. Name bytes count here when the names read the same (their
 // 0 bytes moved), and not when the names already differ.
-std::string OtherBytesItem(const std::string& a, const std::string& b, int index, bool namesDiffer) {
-    std::vector<std::string> positions;
+std::vector<int> OtherBytes(const std::string& a, const std::string& b, int index, bool namesDiffer) {
+    std::vector<int> positions;
     for (int position = namesDiffer ? roster::NameLength : 0; position < roster::RecordSize; ++position) {
         const size_t at = static_cast<size_t>(index) * roster::RecordSize + position;
-        if (!IsAttributeByte(position) && a[at] != b[at]) positions.push_back(std::to_string(position));
+        if (!IsAttributeByte(position) && a[at] != b[at]) positions.push_back(position);
     }
-    return positions.empty() ? "" : "other bytes at " + Join(positions);
+    return positions;
 }
 
-std::string TrailingDifference(RosterFile& a, const std::string& aBytes, RosterFile& b, const std::string& bBytes) {
-    if (aBytes.size() != bBytes.size())
-        return "length: " + ToTerminal(a.Path()) + " has " + std::to_string(aBytes.size()) + " bytes, " +
-               ToTerminal(b.Path()) + " has " + std::to_string(bBytes.size());
-    if (aBytes.compare(roster::FileSize, std::string::npos, bBytes, roster::FileSize) != 0)
-        return "the data after the last record differs";
-    return "";
+std::vector<std::string> Numbers(const std::vector<int>& values) {
+    std::vector<std::string> numbers;
+    for (int value : values) numbers.push_back(std::to_string(value));
+    return numbers;
+}
+
+std::string JsonChanges(const RecordDifference& record) {
+    std::vector<std::string> members;
+    if (record.Before.Name != record.After.Name)
+        members.push_back("\"name\": {\"from\": " + JsonString(ToTerminal(record.Before.Name)) +
+                          ", \"to\": " + JsonString(ToTerminal(record.After.Name)) + "}");
+    for (size_t i = 0; i < roster::Attributes.size(); ++i)
+        if (record.Before.Values[i] != record.After.Values[i])
+            members.push_back("\"" + std::string(roster::Attributes[i].Alias) + "\": {\"from\": " +
+                              std::to_string(record.Before.Values[i]) + ", \"to\": " +
+                              std::to_string(record.After.Values[i]) + "}");
+    return "{" + Join(members) + "}";
 }
 
 }  // namespace
@@ -64,25 +75,54 @@ std::vector<std::string> ValueChanges(const std::vector<RosterRecord>& before,
     return lines;
 }
 
-std::vector<std::string> RosterDifferences(RosterFile& a, RosterFile& b) {
+RosterDifference CompareRosters(RosterFile& a, RosterFile& b) {
     const std::string aBytes = a.Bytes();
     const std::string bBytes = b.Bytes();
-    std::vector<std::string> lines;
+    RosterDifference difference;
     for (size_t r = 0; r < a.Records().size(); ++r) {
         const RosterRecord& before = a.Records()[r];
         const RosterRecord& after = b.Records()[r];
-        const bool namesDiffer = before.Name != after.Name;
-        std::vector<std::string> items;
-        if (namesDiffer)
-            items.push_back(ToTerminal(kNameCaption) + " \"" + ToTerminal(before.Name) + "\" -> \"" +
-                            ToTerminal(after.Name) + "\"");
-        for (std::string& item : ValueItems(before, after)) items.push_back(std::move(item));
-        std::string other = OtherBytesItem(aBytes, bBytes, before.Index, namesDiffer);
-        if (!other.empty()) items.push_back(other);
-        if (!items.empty()) lines.push_back(RecordLine(before, items));
+        RecordDifference record{before, after, OtherBytes(aBytes, bBytes, before.Index, before.Name != after.Name)};
+        if (before.Name != after.Name || before.Values != after.Values || !record.OtherBytes.empty())
+            difference.Records.push_back(std::move(record));
     }
-    if (std::string trailing = TrailingDifference(a, aBytes, b, bBytes); !trailing.empty()) lines.push_back(trailing);
+    if (aBytes.size() != bBytes.size()) difference.Lengths = {aBytes.size(), bBytes.size()};
+    else difference.TrailingDataDiffers = aBytes.compare(roster::FileSize, std::string::npos, bBytes, roster::FileSize) != 0;
+    return difference;
+}
+
+std::vector<std::string> DifferenceLines(const RosterDifference& difference, const std::string& a,
+                                         const std::string& b) {
+    std::vector<std::string> lines;
+    for (const RecordDifference& record : difference.Records) {
+        std::vector<std::string> items;
+        if (record.Before.Name != record.After.Name)
+            items.push_back(ToTerminal(kNameCaption) + " \"" + ShownName(record.Before.Name) + "\" -> \"" +
+                            ShownName(record.After.Name) + "\"");
+        for (std::string& item : ValueItems(record.Before, record.After)) items.push_back(std::move(item));
+        if (!record.OtherBytes.empty()) items.push_back("other bytes at " + Join(Numbers(record.OtherBytes)));
+        lines.push_back(RecordLine(record.Before, items));
+    }
+    if (difference.Lengths)
+        lines.push_back("length: " + a + " has " + std::to_string(difference.Lengths->first) + " bytes, " + b +
+                        " has " + std::to_string(difference.Lengths->second));
+    if (difference.TrailingDataDiffers) lines.push_back("the data after the last record differs");
     return lines;
+}
+
+std::string DifferenceJson(const RosterDifference& difference, const std::string& a, const std::string& b) {
+    std::vector<std::string> records;
+    for (const RecordDifference& record : difference.Records)
+        records.push_back("    {\"index\": " + std::to_string(record.Before.Index) + ", \"name\": " +
+                          JsonString(ToTerminal(record.Before.Name)) + ", \"changes\": " + JsonChanges(record) +
+                          ", \"other_bytes\": [" + Join(Numbers(record.OtherBytes)) + "]}");
+    const std::string lengths = difference.Lengths ? "{\"a\": " + std::to_string(difference.Lengths->first) +
+                                                         ", \"b\": " + std::to_string(difference.Lengths->second) + "}"
+                                                   : "null";
+    return "{\n  \"a\": " + JsonString(a) + ",\n  \"b\": " + JsonString(b) + ",\n  \"identical\": " +
+           (difference.Identical() ? "true" : "false") + ",\n  \"records\": [" +
+           (records.empty() ? "" : "\n" + Join(records, ",\n") + "\n  ") + "],\n  \"lengths\": " + lengths +
+           ",\n  \"trailing_data_differs\": " + (difference.TrailingDataDiffers ? "true" : "false") + "\n}\n";
 }
 
 }  // namespace cli

@@ -12,10 +12,12 @@ fw::String ComponentPath(const std::string& terminalPath) {
     return *path;
 }
 
-RosterFile::RosterFile(const fw::String& path) {
+RosterFile::RosterFile(const fw::String& path, RosterAccess access) {
     image_.FileName = path;
     image_.MinimumSize = roster::FileSize;
-    if (!image_.LoadFile()) throw ToolError(ToTerminal(image_.ErrMsg));
+    image_.MaximumSize = roster::MaximumFileSize;
+    image_.KeepLocked = access == RosterAccess::Write;
+    if (!image_.LoadFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), image_.ErrReason));
     records_.resize(roster::RecordCount);
     for (int index = 0; index < roster::RecordCount; ++index) {
         RosterRecord& record = records_[index];
@@ -42,7 +44,10 @@ fw::String RosterFile::Write(const std::vector<RosterRecord>& records, std::ostr
     }
     records_ = records;
     const fw::String backup = BackUp(warnings);
-    if (!image_.SaveFile()) throw ToolError(ToTerminal(image_.ErrMsg));
+    if (!image_.SaveFile()) throw ToolError(WithReason(ToTerminal(image_.ErrMsg), image_.ErrReason));
+    if (!image_.Flushed)
+        warnings << "vokta-roster: warning: wrote " << ToTerminal(Path()) << ", but it is not yet safely on disk ("
+                 << image_.ErrReason << ")\n";
     return backup;
 }
 
@@ -56,10 +61,16 @@ fw::String RosterFile::BackUp(std::ostream& warnings) {
     }
     TQovBackUpFile backup(nullptr);
     backup.OrgFileName = Path();
-    if (backup.BackUp()) return backup.BackUpFileName;
+    if (backup.BackUp()) {
+        if (!backup.Flushed)
+            warnings << "vokta-roster: warning: the backup copy in " << ToTerminal(backup.BackUpFileName)
+                     << " is not yet safely on disk (" << backup.ErrReason << ")\n";
+        return backup.BackUpFileName;
+    }
     const fw::String where = backup.BackUpFileName.empty() ? "" : " in " + backup.BackUpFileName;
     warnings << "vokta-roster: warning: no backup copy made" << ToTerminal(where) << " ("
-             << ToTerminal(backup.ErrMsg) << "); writing " << ToTerminal(Path()) << " all the same\n";
+             << WithReason(ToTerminal(backup.ErrMsg), backup.ErrReason) << "); writing " << ToTerminal(Path())
+             << " all the same\n";
     return "";
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "components/qovfileio.h"
@@ -26,12 +27,17 @@ struct RosterRecord {
 // path CP932 cannot hold.
 fw::String ComponentPath(const std::string& terminalPath);
 
+// A reader shares the roster with other readers; a writer holds it alone
+// from the load to the write, so that no other program's change comes
+// between and is lost.
+enum class RosterAccess { Read, Write };
+
 class RosterFile {
 public:
     // Loads the roster at path (CP932); throws ToolError with the file
-    // image's message for a file that is missing, unreadable or shorter
-    // than the 842 records.
-    explicit RosterFile(const fw::String& path);
+    // image's message for a file that is missing, unreadable, in use,
+    // shorter than the 842 records or too large.
+    explicit RosterFile(const fw::String& path, RosterAccess access = RosterAccess::Read);
 
     const fw::String& Path() const { return image_.FileName; }
     const std::vector<RosterRecord>& Records() const { return records_; }
@@ -41,7 +47,8 @@ public:
     // Puts the records' values into the image and replaces the file by it:
     // first the backup copy, whose failure is a warning and does not stop
     // the write, as in the window; then the atomic save, whose failure
-    // throws ToolError. Returns the backup's name, "" when none was made.
+    // throws ToolError; a save or copy not yet flushed to the disk is a
+    // warning. Returns the backup's name, "" when none was made.
     fw::String Write(const std::vector<RosterRecord>& records, std::ostream& warnings);
 
 private:

@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
 #include "cli/AttributeValues.h"
 #include "cli/RosterCommands.h"
+#include "cli/StdioBuffer.h"
+#include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 
 namespace cli {
@@ -17,20 +20,28 @@ constexpr int kSuccess = 0;
 constexpr int kDifferent = 1;
 constexpr int kFailure = 2;
 
+const char* const kToolName = "vokta-roster";
+
 // What the command line gave, filled in by CLI11.
 struct Arguments {
     std::string file;
     std::string other;  // diff's B, the CSV file of export and import
     std::string record;
     std::vector<std::string> assignments;
-    std::string format = "table";
+    std::string format = "text";  // "table" or "text" for Format::Text
+    std::string encoding = "utf-8";
+    ExportOptions exportOptions;
     bool dryRun = false;
 };
 
-ListFormat FormatNamed(const std::string& name) {
-    if (name == "csv") return ListFormat::Csv;
-    if (name == "json") return ListFormat::Json;
-    return ListFormat::Table;
+Format FormatNamed(const std::string& name) {
+    if (name == "csv") return Format::Csv;
+    if (name == "json") return Format::Json;
+    return Format::Text;
+}
+
+CsvEncoding EncodingNamed(const std::string& name) {
+    return name == "cp932" ? CsvEncoding::Cp932 : CsvEncoding::Utf8;
 }
 
 void AddPath(CLI::App& command, std::string& path, const std::string& name,
@@ -38,13 +49,30 @@ void AddPath(CLI::App& command, std::string& path, const std::string& name,
     command.add_option(name, path, description)->required();
 }
 
+void AddFormat(CLI::App& command, std::string& format, const std::vector<std::string>& names) {
+    format = names.front();
+    std::string list = names.front();
+    for (size_t i = 1; i < names.size(); ++i) list += (i + 1 < names.size() ? ", " : " or ") + names[i];
+    command.add_option("--format", format, list + "; the JSON schema is in the README")
+        ->check(CLI::IsMember(names))
+        ->capture_default_str();
+}
+
+void AddEncoding(CLI::App& command, std::string& encoding) {
+    command
+        .add_option("--encoding", encoding,
+                    "utf-8, or cp932 (Shift-JIS) as Excel on Japanese Windows opens and saves CSV files")
+        ->transform(CLI::IsMember({"utf-8", "cp932"}, CLI::ignore_case))
+        ->capture_default_str();
+}
+
 void AddDryRun(CLI::App& command, bool& dryRun) {
     command.add_flag("--dry-run", dryRun, "print what would change, record by record, and write nothing");
 }
 
 // Declares the commands; returns what each one runs.
-std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, Arguments& a, std::ostream& out,
-                                                              std::ostream& err) {
+std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, Arguments& a, std::istream& in,
+                                                              std::ostream& out, std::ostream& err) {
     std::map<const CLI::App*, std::function<int()>> commands;
     auto declare = [&](const char* name, const char* description, std::function<void()> run) {
         CLI::App* command = tool.add_subcommand(name, description);
@@ -58,68 +86,121 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
     CLI::App* list = declare("list", "Print every record: index, name and the seven attributes.",
                              [&] { RunList(a.file, FormatNamed(a.format), out); });
     AddPath(*list, a.file, "FILE");
-    list->add_option("--format", a.format, "table, csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}))
-        ->capture_default_str();
+    AddFormat(*list, a.format, {"table", "csv", "json"});
 
-    CLI::App* show = declare("show", "Print one record.", [&] { RunShow(a.file, a.record, out); });
+    CLI::App* show = declare("show", "Print one record.", [&] { RunShow(a.file, a.record, FormatNamed(a.format), out); });
     AddPath(*show, a.file, "FILE");
-    show->add_option("RECORD", a.record, "an index or an exact name")->required();
+    show->add_option("RECORD", a.record, "an index, or an exact name as list shows it (a control character as \\x1b, a backslash as \\\\)")
+        ->required();
+    AddFormat(*show, a.format, {"text", "json"});
 
     CLI::App* set = declare("set", "Set attributes of one record or many, after a backup copy of the file.",
                             [&] { RunSet(a.file, a.record, a.assignments, a.dryRun, out, err); });
     AddPath(*set, a.file, "FILE");
-    set->add_option("RECORD", a.record, "an index, a range such as 100-199, all, or an exact name")->required();
+    set->add_option("RECORD", a.record, "an index, a range such as 100-199, all, or an exact name as list shows it")
+        ->required();
     set->add_option("ASSIGNMENT", a.assignments, "ATTR=VALUE; ATTR is one of " + AttributeNames())->required();
     AddDryRun(*set, a.dryRun);
 
-    CLI::App* exportCsv = declare("export", "Write every record to a UTF-8 CSV file with a header row.",
-                                  [&] { RunExport(a.file, a.other, out); });
+    CLI::App* exportCsv = declare("export",
+                                  "Write every record to a CSV file with a header row. It never replaces the roster "
+                                  "it reads, nor any other existing file without --force.",
+                                  [&] {
+                                      a.exportOptions.Encoding = EncodingNamed(a.encoding);
+                                      RunExport(a.file, a.other, a.exportOptions, out);
+                                  });
     AddPath(*exportCsv, a.file, "FILE");
-    AddPath(*exportCsv, a.other, "CSV", "the CSV file to write");
+    AddPath(*exportCsv, a.other, "CSV", "the CSV file to write; - writes to standard output");
+    AddEncoding(*exportCsv, a.encoding);
+    exportCsv->add_flag("--bom", a.exportOptions.ByteOrderMark,
+                        "begin the UTF-8 file with a byte order mark, so that Excel reads it as UTF-8");
+    exportCsv->add_flag("--force", a.exportOptions.Force, "replace the CSV file if it exists");
 
     CLI::App* importCsv = declare("import",
                                   "Set the attributes from a CSV file such as export writes, after a backup copy; "
                                   "every row is checked first, and any refused row stops the whole import.",
-                                  [&] { RunImport(a.file, a.other, a.dryRun, out, err); });
+                                  [&] { RunImport(a.file, a.other, EncodingNamed(a.encoding), a.dryRun, in, out, err); });
     AddPath(*importCsv, a.file, "FILE");
-    AddPath(*importCsv, a.other, "CSV", "the CSV file to read");
+    AddPath(*importCsv, a.other, "CSV", "the CSV file to read; - reads standard input");
+    AddEncoding(*importCsv, a.encoding);
     AddDryRun(*importCsv, a.dryRun);
 
     CLI::App* diff = tool.add_subcommand(
         "diff", "Print the records and attributes that differ between two rosters, and whether any other byte does. "
                 "Exit status 0: identical, 1: different, 2: error.");
-    commands[diff] = [&] { return RunDiff(a.file, a.other, out) ? kDifferent : kSuccess; };
+    commands[diff] = [&] { return RunDiff(a.file, a.other, FormatNamed(a.format), out) ? kDifferent : kSuccess; };
     AddPath(*diff, a.file, "A");
     AddPath(*diff, a.other, "B");
+    AddFormat(*diff, a.format, {"text", "json"});
 
     CLI::App* restore = declare("restore", "Copy the file's backup (busyo.bin: busyo.BAK) back over it.",
-                                [&] { RunRestore(a.file, a.dryRun, out); });
+                                [&] { RunRestore(a.file, a.dryRun, out, err); });
     AddPath(*restore, a.file, "FILE");
     AddDryRun(*restore, a.dryRun);
     return commands;
 }
 
-}  // namespace
+std::string CommandNames(const CLI::App& tool) {
+    std::string names;
+    for (const CLI::App* command : tool.get_subcommands({}))
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    return names;
+}
 
-int RunRosterTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    CLI::App tool("Scripted and batch edits of the warlord roster busyo.bin.", "vokta-roster");
+// CLI11 takes a first word that names no command for a stray argument.
+void CheckCommandName(const CLI::App& tool, const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().starts_with("-")) return;
+    for (const CLI::App* command : tool.get_subcommands({}))
+        if (command->get_name() == arguments.front()) return;
+    throw ToolError("unknown command \"" + Excerpt(arguments.front()) + "\"; the commands are " + CommandNames(tool));
+}
+
+std::string FailureMessage(const CLI::App*, const CLI::Error& failure) {
+    return std::string(kToolName) + ": " + failure.what() + "\nRun '" + kToolName + " --help' or '" + kToolName +
+           " COMMAND --help' for more information.\n";
+}
+
+int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App tool("Scripted and batch edits of the warlord roster busyo.bin.", kToolName);
     tool.require_subcommand(1);
-    tool.footer("Exit status: 0 on success, 1 when diff finds differences, 2 on any error.");
+    tool.set_version_flag("--version", std::string(kToolName) + " " + VOKTA_VERSION);
+    tool.failure_message(FailureMessage);
+    tool.footer("FILE, A and B are rosters; RECORD names records as list shows them. "
+                "Exit status: 0 on success, 1 when diff finds differences, 2 on any error.");
     Arguments a;
-    const auto commands = DeclareCommands(tool, a, out, err);
+    const auto commands = DeclareCommands(tool, a, in, out, err);
+    CheckCommandName(tool, arguments);
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // as CLI11 takes them
         tool.parse(reversed);
     } catch (const CLI::ParseError& failure) {
         return tool.exit(failure, out, err) == kSuccess ? kSuccess : kFailure;
     }
-    try {
-        return commands.at(tool.get_subcommands().front())();
-    } catch (const std::exception& failure) {
-        err << "vokta-roster: " << failure.what() << '\n';
-        return kFailure;
+    return commands.at(tool.get_subcommands().front())();
+}
+
+// A status of 2 when out or err could not take everything written.
+int CheckOutput(int status, std::ostream& out, std::ostream& err) {
+    if (!out.flush()) {
+        const auto* buffer = dynamic_cast<const StdioBuffer*>(out.rdbuf());
+        const int error = buffer ? buffer->Error() : 0;
+        err << kToolName << ": cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
+            << '\n';
+        status = kFailure;
     }
+    return err.flush() ? status : kFailure;
+}
+
+}  // namespace
+
+int RunRosterTool(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+    int status = kFailure;
+    try {
+        status = ParseAndRun(arguments, in, out, err);
+    } catch (const std::exception& failure) {  // a ToolError, or the system failing (no CP932 converter)
+        err << kToolName << ": " << failure.what() << '\n';
+    }
+    return CheckOutput(status, out, err);
 }
 
 }  // namespace cli

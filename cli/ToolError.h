@@ -11,4 +11,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// message, then ": reason" when there is one: a component's message with
+// the system's reason its failure carries (fw::Exception::Reason, ErrReason).
+inline std::string WithReason(const std::string& message, const std::string& reason) {
+    return reason.empty() ? message : message + ": " + reason;
+}
+
 }  // namespace cli

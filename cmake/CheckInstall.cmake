@@ -15,6 +15,9 @@ foreach(program ${PROGRAMS})
   list(APPEND expected usr/games/${program} usr/share/man/man6/${program}.6.gz
        usr/share/doc/${program}/copyright usr/share/doc/${program}/changelog.gz)
 endforeach()
+if(vokta-roster IN_LIST PROGRAMS)
+  list(APPEND expected usr/share/bash-completion/completions/vokta-roster)
+endif()
 if(vokta IN_LIST PROGRAMS)
   list(APPEND expected usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
        usr/share/metainfo/org.example.vokta.metainfo.xml)

@@ -59,14 +59,31 @@ PathParts SplitPath(const fw::String& fullPath) {
     return parts;
 }
 
-// Copies source over destination; false on any failure.
-bool Copy(const fw::String& source, const fw::String& destination) {
+// What a copy came to.
+struct CopyResult {
+    bool done = true;     // the destination holds the copy
+    bool flushed = true;  // and is safely on the disk
+    std::string reason;   // the system's reason when not
+};
+
+CopyResult Copy(const fw::String& source, const fw::String& destination) {
     try {
         fw::CopyFileSafely(source, destination);
-        return true;
-    } catch (const fw::Exception&) {
-        return false;
+        return {};
+    } catch (const fw::NotDurableError& failure) {
+        return {true, false, failure.Reason()};
+    } catch (const fw::Exception& failure) {
+        return {false, false, failure.Reason()};
     }
+}
+
+// Reports a copy in the component's properties; true when it was made.
+bool Finish(TQovBackUpFile& component, const CopyResult& result, const fw::String& failure) {
+    component.Flushed = result.flushed;
+    if (result.flushed) return true;
+    if (!result.done) component.ErrMsg = failure;
+    component.ErrReason = result.reason;
+    return result.done;
 }
 
 }  // namespace
@@ -83,11 +100,7 @@ bool TQovBackUpFile::BackUp() {
         BackUpFileName = MakeBackUpFileName(original);
         if (fw::Trim(BackUpFileName).empty()) return false;
     }
-    if (!Copy(original, fw::Trim(BackUpFileName))) {
-        ErrMsg = "バックアップ処理でエラーが発生しました。";
-        return false;
-    }
-    return true;
+    return Finish(*this, Copy(original, fw::Trim(BackUpFileName)), "バックアップ処理でエラーが発生しました。");
 }
 
 bool TQovBackUpFile::Restore() {
@@ -101,11 +114,7 @@ bool TQovBackUpFile::Restore() {
         ErrMsg = "復元もとのファイル名が指定されていません。";
         return false;
     }
-    if (!Copy(backup, original)) {
-        ErrMsg = "復元処理でエラーが発生しました。";
-        return false;
-    }
-    return true;
+    return Finish(*this, Copy(backup, original), "復元処理でエラーが発生しました。");
 }
 
 bool TQovBackUpFile::DeleteBackUp() {

@@ -4,7 +4,10 @@
 // Failures never escape: an operation returns false and leaves the message
 // in ErrMsg, which successes never clear. The names are used trimmed; the
 // properties keep what the caller stored. Copies replace the destination
-// atomically, so a failed copy leaves the previous destination whole.
+// atomically, so a failed copy leaves the previous destination whole, and
+// give the destination the permissions of the file copied.
+#include <string>
+
 #include "framework/base/Component.h"
 
 class TQovBackUpFile : public fw::Component {
@@ -14,6 +17,12 @@ public:
     fw::String OrgFileName;
     fw::String BackUpFileName;
     fw::String ErrMsg;
+    // The system's reason for the most recent copy that failed or was not
+    // flushed, in English.
+    std::string ErrReason;
+    // False after a copy that put the destination in place but could not
+    // flush it to the disk; true after any other.
+    bool Flushed = true;
 
     // Copies OrgFileName to the backup, storing a derived BackUpFileName
     // first when none is set.

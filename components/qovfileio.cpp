@@ -5,30 +5,75 @@
 TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
 
 bool TQovFileDump::LoadFile() {
+    lock_.reset();
     try {
+        std::unique_ptr<fw::WriteLock> lock = KeepLocked ? std::make_unique<fw::WriteLock>(FileName) : nullptr;
+        fw::InputFile file(FileName, fw::FileLock::Shared);
+        if (MaximumSize > 0 && file.Size() > MaximumSize) {
+            Fail("ファイル " + FileName + " は大きすぎます（" + std::to_string(file.Size()) + " バイト。" +
+                     fw::IntToStr(MaximumSize) + " バイトまでです）",
+                 "");
+            return false;
+        }
         fw::MemoryStream loaded;
-        loaded.LoadFromFile(FileName);
+        loaded.LoadFromFile(file);
         if (loaded.Size() < MinimumSize) {
-            ErrMsg = "ファイル " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
-                     fw::IntToStr(MinimumSize) + " バイト以上が必要です）";
+            Fail("ファイル " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
+                     fw::IntToStr(MinimumSize) + " バイト以上が必要です）",
+                 "");
             return false;
         }
         image_.Swap(loaded);
+        Remember(file.Stamp());
+        lock_ = std::move(lock);
         return true;
     } catch (const fw::Exception& failure) {
-        ErrMsg = failure.Message();
+        Fail(failure.Message(), failure.Reason());
         return false;
     }
 }
 
 bool TQovFileDump::SaveFile() {
+    Flushed = true;
     try {
         image_.SaveToFile(FileName);
-        return true;
+    } catch (const fw::NotDurableError& failure) {
+        Flushed = false;
+        Fail(failure.Message(), failure.Reason());
     } catch (const fw::Exception& failure) {
-        ErrMsg = failure.Message();
+        lock_.reset();
+        Fail(failure.Message(), failure.Reason());
         return false;
     }
+    lock_.reset();
+    try {
+        Remember(fw::InputFile(FileName, fw::FileLock::Shared).Stamp());
+    } catch (const fw::Exception&) {
+        Remember({});  // a stamp no file has: the next check asks
+    }
+    return true;
+}
+
+bool TQovFileDump::FileChanged() {
+    if (!reference_ || reference_->name != FileName || !fw::FileExists(FileName)) return false;
+    try {
+        fw::InputFile file(FileName, fw::FileLock::Shared);
+        if (!(file.Stamp() == reference_->stamp)) return true;
+        std::string bytes(reference_->bytes.size(), '\0');
+        file.ReadExactly(bytes.data(), bytes.size());
+        return bytes != reference_->bytes;
+    } catch (const fw::Exception&) {
+        return true;
+    }
+}
+
+void TQovFileDump::Fail(const fw::String& message, const std::string& reason) {
+    ErrMsg = message;
+    ErrReason = reason;
+}
+
+void TQovFileDump::Remember(const fw::FileStamp& stamp) {
+    reference_ = Reference{FileName, stamp, std::string(image_.Memory(), static_cast<size_t>(image_.Size()))};
 }
 
 int32_t TQovFileDump::GetSize() const { return image_.Size(); }
@@ -49,7 +94,7 @@ void TQovFileDump::WriteBytes(uint32_t value, int32_t position, int width) {
         image_.Seek(int64_t{Offset} + position);
         image_.Write(bytes, width);
     } catch (const fw::Exception& failure) {
-        ErrMsg = failure.Message();
+        Fail(failure.Message(), failure.Reason());
     }
 }
 

@@ -10,8 +10,12 @@
 // with zeros. At a negative absolute position a read gives 0 and a write
 // does nothing.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "framework/base/Component.h"
+#include "framework/system/FileSystem.h"
 #include "framework/system/MemoryStream.h"
 
 class TQovFileDump : public fw::Component {
@@ -21,16 +25,34 @@ public:
     fw::String FileName;
     int32_t Offset = 0;
     fw::String ErrMsg;
+    // The system's reason for the failure in ErrMsg, in English; "" when the
+    // component refused on its own (a file too short or too long).
+    std::string ErrReason;
 
     // LoadFile refuses a file shorter than this many bytes.
     int MinimumSize = 0;
+    // When positive, LoadFile refuses a longer file before reading it.
+    int MaximumSize = 0;
+    // LoadFile keeps the file locked against other programs until the next
+    // SaveFile or LoadFile, or the component's end: a read-modify-write no
+    // other writer can come between.
+    bool KeepLocked = false;
+    // False after a SaveFile that put the new contents in place but could
+    // not flush them to the disk (ErrMsg says so); true after any other.
+    bool Flushed = true;
 
     // Replaces the image by the file's contents; on any failure the previous
     // image stays exactly as it was.
     bool LoadFile();
-    // Replaces the file by the image, all or nothing.
+    // Replaces the file by the image, all or nothing; true once the new
+    // contents are in place.
     bool SaveFile();
     int32_t GetSize() const;
+    // Whether the file at FileName is no longer the one this component last
+    // loaded from or saved to it: its size, modification time or bytes
+    // differ, or it cannot be read to tell. False when no file of that name
+    // was loaded or saved, or none is there any more.
+    bool FileChanged();
 
     int8_t ReadChar(int32_t position);
     uint8_t ReadByte(int32_t position);
@@ -54,6 +76,17 @@ private:
     // The width bytes at the position, least significant first.
     uint32_t ReadBytes(int32_t position, int width);
     void WriteBytes(uint32_t value, int32_t position, int width);
+    void Fail(const fw::String& message, const std::string& reason);
+    // Remembers the image as the contents of the file with stamp.
+    void Remember(const fw::FileStamp& stamp);
 
     fw::MemoryStream image_;
+    std::unique_ptr<fw::WriteLock> lock_;
+    // The file as this component last loaded or saved it.
+    struct Reference {
+        fw::String name;
+        fw::FileStamp stamp;
+        std::string bytes;
+    };
+    std::optional<Reference> reference_;
 };

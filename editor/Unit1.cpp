@@ -34,6 +34,7 @@ TForm1::TForm1(Component* owner) : Form(owner) {
     QovFileDump1 = new TQovFileDump(this);
     QovFileDump1->Name = "QovFileDump1";
     QovFileDump1->MinimumSize = roster::FileSize;
+    QovFileDump1->MaximumSize = roster::MaximumFileSize;
     QovBackUpFile1 = new TQovBackUpFile(this);
     QovBackUpFile1->Name = "QovBackUpFile1";
     Created();
@@ -94,16 +95,25 @@ void TForm1::Button3Click(Component&) {
         CurrentIndex = ComboBox1->ItemIndex();
         if (CurrentIndex >= 0) ShowRecord(CurrentIndex);
     }
-    if (WriteRefused()) return;
+    if (WriteRefused() || !OverwriteConfirmed()) return;
     QovBackUpFile1->OrgFileName = fw::Trim(OpenDialog1->FileName);
     QovBackUpFile1->BackUpFileName = "";
-    QovBackUpFile1->BackUp();  // a failed copy does not stop the write
+    const bool anythingToCopy = fw::FileExists(QovBackUpFile1->OrgFileName);
+    const bool copied = QovBackUpFile1->BackUp();  // a failed copy does not stop the write
     if (!QovFileDump1->SaveFile()) {
         fw::App().ShowMessage(QovFileDump1->ErrMsg);
         return;
     }
     lastLoadFailed_ = false;  // the file now holds the roster shown
-    fw::App().ShowMessage("データを書き換えました。");
+    fw::App().ShowMessage(WriteReport(anythingToCopy, copied));
+}
+
+fw::String TForm1::WriteReport(bool anythingToCopy, bool copied) const {
+    fw::String report = QovFileDump1->Flushed ? "データを書き換えました。"
+                                              : "データを書き換えましたが、まだディスクに確実には保存されていません。";
+    if (anythingToCopy && !copied) report += "バックアップファイルは作成できませんでした。";
+    else if (copied && !QovBackUpFile1->Flushed) report += "バックアップファイルはまだディスクに確実には保存されていません。";
+    return report;
 }
 
 void TForm1::Button4Click(Component&) {
@@ -155,6 +165,14 @@ bool TForm1::WriteRefused() {
     fw::App().ShowMessage("ファイル " + name +
                           " は読み込めなかったため、書き込みません。別のファイルを読み込んでください。");
     return true;
+}
+
+bool TForm1::OverwriteConfirmed() {
+    if (!QovFileDump1->FileChanged()) return true;
+    return fw::App().MessageBox("ファイル " + QovFileDump1->FileName +
+                                    " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
+                                "上書きの確認", fw::MessageIcon::Question,
+                                fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes;
 }
 
 void TForm1::ListNames() {

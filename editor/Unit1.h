@@ -59,6 +59,12 @@ private:
     void SetRosterControlsEnabled(bool enabled);
     // A file that exists but could not be loaded is never written over.
     bool WriteRefused();
+    // A file changed on disk since it was loaded or written here is written
+    // over only when the user says so.
+    bool OverwriteConfirmed();
+    // What a write that put the roster in place did, and what became of
+    // the backup copy of the file on disk (when there was one to copy).
+    fw::String WriteReport(bool anythingToCopy, bool copied) const;
 
     // True from a failed load attempt until the next load or write succeeds.
     bool lastLoadFailed_ = false;

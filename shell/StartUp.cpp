@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "framework/base/Exception.h"
@@ -17,6 +18,8 @@ int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
         application.ShowMessage("すでに起動しています");
         return 0;
     }
+    if (!marker->IsHeld())
+        std::fputs("vokta: no private directory for the single-instance lock; running without the guard\n", stderr);
     try {
         std::unique_ptr<fw::Form> mainWindow = createMainWindow();
         application.Run(*mainWindow);

@@ -15,7 +15,9 @@ constexpr const char* InstanceMarker = "AppMutex";
 using MainWindowFactory = std::function<std::unique_ptr<fw::Form>()>;
 
 // Runs the program over widgetset: takes the instance marker, or shows
-// "すでに起動しています" and ends when another copy holds it; otherwise
+// "すでに起動しています" and ends when another copy holds it (when no
+// marker can be kept, it says so on standard error and runs unguarded);
+// otherwise
 // creates the main window and runs until it closes. A framework failure
 // escaping that is shown in the default error display. Returns the exit
 // code, 0 in every case.

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "framework/base/Exception.h"
 #include "framework/system/FileCopy.h"
@@ -117,20 +119,82 @@ TEST_F(FileSystemTest, RefusedTargetsAreLeftUntouched) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"readonly", "locked", "directory"}));
 }
 
-TEST_F(FileSystemTest, ReadingSharesTheFileWithNobody) {
-    Put(At("f"), "abc");
-    fw::MemoryStream image;
-    {
-        ForeignLock lock(At("f"));
-        EXPECT_EQ(MessageOf<fw::FileOpenError>([&] { image.LoadFromFile(At("f")); }),
-                  "ﾌｧｲﾙ " + At("f") + " は開けません");
+// Readers share a file; a writer has it alone. A lock held elsewhere is
+// waited for, and once the wait has run out the file is in use.
+TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {
+    struct Case {
+        const char* what;
+        int foreign;     // the other open's lock
+        int releaseAfter;  // milliseconds; -1: held throughout
+        bool replace;    // a replace, or else an exclusive read
+        bool shared;     // for a read: a shared lock
+    };
+    const Case cases[] = {
+        {"a reader beside a reader", LOCK_SH, -1, false, true},
+        {"a reader waits for a writer", LOCK_EX, 200, false, true},
+        {"a replace waits for a reader", LOCK_SH, 200, true, false},
+        {"a reader gives up on a writer", LOCK_EX, -1, false, true},
+        {"an exclusive reader gives up on a reader", LOCK_SH, -1, false, false},
+        {"a replace gives up on a reader", LOCK_SH, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(At("f"), "old");
+        const int other = ::open(At("f").c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(other, c.foreign | LOCK_NB), 0);
+        std::thread release([&] {
+            if (c.releaseAfter < 0) return;
+            ::usleep(c.releaseAfter * 1000);
+            ::close(other);
+        });
+        const bool succeeds = c.releaseAfter >= 0 || (c.foreign == LOCK_SH && c.shared);
+        std::string reason = "(none)";
+        try {
+            if (c.replace) Save(At("f"), "new");
+            else fw::InputFile(At("f"), c.shared ? fw::FileLock::Shared : fw::FileLock::Exclusive);
+        } catch (const fw::Exception& failure) {
+            reason = failure.Reason();
+        }
+        EXPECT_EQ(reason, succeeds ? "(none)" : fw::FileInUseReason);
+        EXPECT_EQ(Get(At("f")), c.replace && succeeds ? "new" : "old");
+        release.join();
+        if (c.releaseAfter < 0) ::close(other);
     }
+}
+
+TEST_F(FileSystemTest, AWriteLockLetsThisProcessInAndKeepsOthersOut) {
+    Put(At("f"), "old");
+    const auto lockedElsewhere = [&](const std::string& path) {
+        const int other = ::open(path.c_str(), O_RDONLY);
+        const bool locked = ::flock(other, LOCK_SH | LOCK_NB) != 0;
+        ::close(other);
+        return locked;
+    };
     {
-        fw::InputFile reader(At("f"), fw::FileLock::Exclusive);
-        EXPECT_THROW(fw::InputFile(At("f"), fw::FileLock::Shared), fw::FileOpenError);
+        fw::WriteLock lock(At("f"));
+        EXPECT_TRUE(lockedElsewhere(At("f")));
+        fw::MemoryStream image;
+        image.LoadFromFile(At("f"), fw::FileLock::Exclusive);
+        Save(At("f"), "new");  // the old file stays held until the lock ends
+        EXPECT_EQ(Get(At("f")), "new");
+        EXPECT_FALSE(lockedElsewhere(At("f")));
     }
-    image.LoadFromFile(At("f"));
-    EXPECT_EQ(std::string(image.Memory(), image.Size()), "abc");
+    // A writer that waited while the holder replaced the file locks the file
+    // the name holds now, not the old one.
+    const int holder = ::open(At("f").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    std::thread replaceAndRelease([&] {
+        ::usleep(200 * 1000);
+        Put(At("g"), "replaced");
+        fs::rename(At("g"), At("f"));
+        ::close(holder);
+    });
+    {
+        fw::WriteLock waited(At("f"));
+        replaceAndRelease.join();
+        EXPECT_TRUE(lockedElsewhere(At("f")));
+    }
+    EXPECT_FALSE(lockedElsewhere(At("f")));
 }
 
 TEST_F(FileSystemTest, AFailedReadIsAReadErrorAndKeepsTheImage) {
@@ -138,9 +202,9 @@ TEST_F(FileSystemTest, AFailedReadIsAReadErrorAndKeepsTheImage) {
     fw::MemoryStream image;
     image.Write("old", 3);
     fw::FaultSeam::Reset();
-    fw::FaultSeam::FailCall(4, EIO, fw::FaultSeam::Repeat::Once);  // open, flock, fstat, read
+    fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, flock, stat, read
     EXPECT_EQ(MessageOf<fw::ReadError>([&] { image.LoadFromFile(At("f")); }), "ｽﾄﾘｰﾑからの読み込みｴﾗｰ");
-    EXPECT_EQ(fw::FaultSeam::Calls().at(3), "read");
+    EXPECT_EQ(fw::FaultSeam::Calls().at(4), "read");
     EXPECT_EQ(std::string(image.Memory(), image.Size()), "old");
 }
 
@@ -167,6 +231,113 @@ TEST_F(FileSystemTest, ShortWriteIsAFailure) {
     EXPECT_TRUE(fw::FaultSeam::Fired());
     EXPECT_EQ(Get(At("f")), "old contents");
     EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+}
+
+// A copy takes its source's permission bits, whatever the destination had,
+// kept writable by its owner so that the next copy can replace it.
+TEST_F(FileSystemTest, CopiesTakeTheirSourcesPermissions) {
+    struct Case {
+        mode_t source;
+        std::optional<mode_t> destination;  // none: a new file
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {0600, 0644, 0600}, {0600, std::nullopt, 0600}, {0640, 0666, 0640}, {0444, 0644, 0644}, {0755, 0600, 0755},
+    };
+    const mode_t mask = ::umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.source << " over " << c.destination.value_or(0));
+        fs::remove(At("copy"));
+        Put(At("source"), "bytes");
+        ASSERT_EQ(::chmod(At("source").c_str(), c.source), 0);
+        if (c.destination) {
+            Put(At("copy"), "old");
+            ASSERT_EQ(::chmod(At("copy").c_str(), *c.destination), 0);
+        }
+        fw::CopyFileSafely(At("source"), At("copy"));
+        EXPECT_EQ(test_support::ModeOf(At("copy")), c.expected);
+        EXPECT_EQ(Get(At("copy")), "bytes");
+    }
+    ::umask(mask);
+}
+
+// A replace killed before its rename leaves its temporary file; the next
+// replace of that file removes exactly such files of its own.
+TEST_F(FileSystemTest, TheNextReplaceRemovesStaleTemporaryFiles) {
+    struct Entry {
+        const char* name;
+        bool removed;
+        bool foreign = false;  // owned by another user
+    };
+    const Entry entries[] = {
+        {"busyo.bin.vokta-tmp.Ab12Cd", true},
+        {"busyo.bin.vokta-tmp.zzzzzz", true},
+        {"busyo.bin.vokta-tmp.Ab12C", false},
+        {"busyo.bin.vokta-tmp.Ab12Cde", false},
+        {"busyo.bin.vokta-tmp.Ab-2Cd", false},
+        {"other.bin.vokta-tmp.Ab12Cd", false},
+        {"xbusyo.bin.vokta-tmp.Ab12Cd", false},
+        {"busyo.bin.vokta-tmp.Qq11Qq", false, true},
+    };
+    Put(At("busyo.bin"), "old");
+    std::set<std::string> kept = {"busyo.bin"};
+    for (const Entry& entry : entries) {
+        Put(At(entry.name), "left over");
+        if (entry.foreign) {
+            ASSERT_EQ(::chown(At(entry.name).c_str(), 54321, 54321), 0);
+        }
+        if (!entry.removed) kept.insert(entry.name);
+    }
+    Save(At("busyo.bin"), "new");
+    EXPECT_EQ(Entries(), kept);
+    EXPECT_EQ(Get(At("busyo.bin")), "new");
+}
+
+// Each failure says why, in the system's words.
+TEST_F(FileSystemTest, FailuresCarryTheSystemsReason) {
+    struct Case {
+        const char* call;
+        int error;
+        const char* reason;
+        bool written;  // the new contents in place: not flushed only
+    };
+    const Case cases[] = {
+        {"write", ENOSPC, "No space left on device", false},
+        {"write", EDQUOT, "Disk quota exceeded", false},
+        {"write", EFBIG, "File too large", false},
+        {"mkostemp", EROFS, "Read-only file system", false},
+        {"rename", EIO, "Input/output error", false},
+        {"fsync", EIO, "Input/output error", false},  // the temporary file's
+        {"last fsync", EIO, "Input/output error", true},  // the folder's, after the rename
+    };
+    Put(At("f"), "old");
+    fw::FaultSeam::Reset();
+    Save(At("f"), "clean run");
+    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.call << " " << c.reason);
+        const std::string call = std::string(c.call).starts_with("last ") ? c.call + 5 : c.call;
+        const auto at = std::string(c.call).starts_with("last ") ? std::find(calls.rbegin(), calls.rend(), call).base() - 1
+                                                                  : std::find(calls.begin(), calls.end(), call);
+        ASSERT_NE(at, calls.end());
+        Put(At("f"), "old");
+        fw::FaultSeam::Reset();
+        fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, c.error, fw::FaultSeam::Repeat::Once);
+        std::string reason;
+        std::string message;
+        try {
+            Save(At("f"), "new");
+        } catch (const fw::NotDurableError& failure) {
+            message = failure.Message();
+            reason = failure.Reason();
+        } catch (const fw::Exception& failure) {
+            reason = failure.Reason();
+        }
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(Get(At("f")), c.written ? "new" : "old");
+        EXPECT_EQ(message, c.written ? "ﾌｧｲﾙ " + At("f") + " は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません" : "");
+        EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+    }
 }
 
 TEST_F(FileSystemTest, FileExistsForFilesAndLinksToThemOnly) {

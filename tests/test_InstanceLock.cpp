@@ -94,10 +94,14 @@ TEST_F(InstanceLockTest, FallbackDirectoryIsCreatedPrivate) {
     EXPECT_TRUE(fs::is_regular_file(Fallback() / "vokta-AppMutex.lock"));
 }
 
-// Whatever unsafe thing stands in the fallback's place, the lock does not use
-// it: the program runs unguarded and nothing is created through it.
+// Whatever unsafe thing stands in the temporary fallback's place, the lock
+// does not use it and nothing is created through it: the lock goes to the
+// private state directory instead; when that is unsafe too, the program
+// runs unguarded.
 TEST_F(InstanceLockTest, UnsafeFallbackIsNotUsed) {
     unsetenv("XDG_RUNTIME_DIR");
+    const fs::path state = root_ / "state" / "vokta";
+    environment_.Set("XDG_STATE_HOME", root_ / "state");
     const fs::path elsewhere = root_ / "elsewhere";
     struct Case {
         const char* what;
@@ -130,17 +134,29 @@ TEST_F(InstanceLockTest, UnsafeFallbackIsNotUsed) {
              fs::create_symlink(elsewhere / "vokta-AppMutex.lock", Fallback() / "vokta-AppMutex.lock");
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(Fallback());
-        fs::remove_all(elsewhere);
-        c.plant();
-        std::optional<fw::InstanceLock> lock = fw::InstanceLock::Acquire("AppMutex");
-        ASSERT_TRUE(lock.has_value());
-        EXPECT_FALSE(lock->IsHeld());
-        EXPECT_FALSE(fs::exists(elsewhere / "vokta-AppMutex.lock"));
-        std::error_code ignored;
-        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(Fallback() / "vokta-AppMutex.lock", ignored)));
+    for (const bool stateIsSafe : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (stateIsSafe ? "" : ", state directory unsafe too"));
+            fs::remove_all(Fallback());
+            fs::remove_all(elsewhere);
+            fs::remove_all(root_ / "state");
+            c.plant();
+            if (!stateIsSafe) {
+                fs::create_directories(state);
+                fs::permissions(state, fs::perms(0755), fs::perm_options::replace);
+            }
+            std::optional<fw::InstanceLock> lock = fw::InstanceLock::Acquire("AppMutex");
+            ASSERT_TRUE(lock.has_value());
+            EXPECT_EQ(lock->IsHeld(), stateIsSafe);
+            EXPECT_EQ(fs::is_regular_file(state / "vokta-AppMutex.lock"), stateIsSafe);
+            if (stateIsSafe) {
+                EXPECT_EQ(fs::status(state).permissions(), fs::perms::owner_all);
+                EXPECT_FALSE(fw::InstanceLock::Acquire("AppMutex").has_value());
+            }
+            EXPECT_FALSE(fs::exists(elsewhere / "vokta-AppMutex.lock"));
+            std::error_code ignored;
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(Fallback() / "vokta-AppMutex.lock", ignored)));
+        }
     }
 }
 

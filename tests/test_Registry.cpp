@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -209,10 +210,32 @@ TEST_F(RegistryTest, LinesThatCannotBeReadAreSkipped) {
               "\"Small\"=dword:00000007\n\n");
 }
 
-TEST_F(RegistryTest, UnreadableFileReadsAsMissingKeys) {
-    fs::create_directories(HiveFile());  // a directory where the file belongs
-    fw::Registry registry;
-    EXPECT_FALSE(registry.OpenKey(kUnit1, false));
+// Whatever stands where the file belongs reads as no keys at once: nothing
+// blocks (a FIFO without a writer) or reads without end (/dev/zero).
+TEST_F(RegistryTest, UnreadableFileReadsAsMissingKeysAtOnce) {
+    const std::string valid = "REGEDIT4\n\n[" + kUnit1Path + "]\n\"Top\"=dword:00000010\n";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"directory", [&] { fs::create_directories(HiveFile()); }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(HiveFile().c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", HiveFile()); }},
+        {"over 1 MiB", [&] { WriteText(HiveFile(), valid + std::string(1 << 20, '\n')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(HiveFile());
+        fs::create_directories(HiveFile().parent_path());
+        c.plant();
+        alarm(10);  // a hang ends the test program rather than the test run
+        fw::Registry registry;
+        EXPECT_FALSE(registry.OpenKey(kUnit1, false));
+        alarm(0);
+    }
+    WriteText(HiveFile(), valid + std::string((1 << 20) - valid.size(), '\n'));  // just within the limit
+    EXPECT_TRUE(fw::Registry().OpenKey(kUnit1, false));
 }
 
 TEST_F(RegistryTest, WriteThatCannotBeSavedNamesTheValue) {

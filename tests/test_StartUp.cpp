@@ -73,6 +73,17 @@ TEST_F(StartUpTest, FirstCopyHoldsTheMarkerWhileItRuns) {
 // A forked child, so Linux only: the Windows tests start a second process
 // of their own (tests/win32).
 
+TEST_F(StartUpTest, WithoutASafePlaceForTheMarkerItRunsUnguardedAndSaysSo) {
+    const std::string notADirectory = dir / "runtime";
+    WriteText(notADirectory, "");
+    environment.Set("XDG_RUNTIME_DIR", notADirectory);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vokta: no private directory for the single-instance lock; running without the guard\n");
+    EXPECT_TRUE(mainWindowMade);
+}
+
 // A first copy of the program in a child process, running until it is told
 // to close its main window or is killed.
 class FirstCopy {

@@ -2,8 +2,13 @@
 // undo, help and exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
+#include "framework/system/FaultSeam.h"
 #include "framework/ui/UserInput.h"
 #include "tests/support/MainWindowTest.h"
 #include "tools/sample_roster.h"
@@ -113,6 +118,100 @@ TEST_F(WriteTest, AReadOnlyRosterKeepsItsBytesAndGetsItsBackup) {
     EXPECT_EQ(ReadBytes(rosterPath), original);
     EXPECT_EQ(ReadBytes(backupPath), original);
 }
+
+TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
+    Bytes other = original;
+    other[100 * 32 + 14] = 77;  // another program's change of record 100
+    for (const fw::MessageAnswer answer : {fw::MessageAnswer::No, fw::MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == fw::MessageAnswer::Yes ? "yes" : "no");
+        WriteBytes(rosterPath, original);
+        std::filesystem::remove(backupPath);
+        Load(rosterPath);
+        fw::user::Pick(*form.ComboBox1, 5);
+        fw::user::Type(*form.Edit1, "33");
+        WriteBytes(rosterPath, other);
+        widgetset.AnswerNextMessage(answer);
+        Write();
+        const fw::ShownMessage& question = widgetset.Messages.back();
+        if (answer == fw::MessageAnswer::No) {
+            EXPECT_EQ(question.Text, "ファイル " + rosterPath +
+                                         " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？");
+            EXPECT_EQ(question.Caption, "上書きの確認");
+            EXPECT_EQ(question.Icon, fw::MessageIcon::Question);
+            EXPECT_EQ(question.Buttons, fw::MessageButtons::YesNoDefaultNo);
+            EXPECT_EQ(ReadBytes(rosterPath), other);
+            EXPECT_FALSE(std::filesystem::exists(backupPath));
+        } else {
+            EXPECT_EQ(LastMessage(), "データを書き換えました。");
+            EXPECT_EQ(ReadBytes(rosterPath)[5 * 32 + 14], 33);
+            EXPECT_EQ(ReadBytes(rosterPath)[100 * 32 + 14], original[100 * 32 + 14]);
+            EXPECT_EQ(ReadBytes(backupPath), other);
+            Write();  // the file is now the one written: no question
+            EXPECT_EQ(LastMessage(), "データを書き換えました。");
+        }
+    }
+}
+
+#ifndef _WIN32  // the folder flush of Linux: Windows renames writing through
+// The message after a write says what became of the backup copy and
+// whether the new files are safely on the disk.
+TEST_F(WriteTest, TheWriteMessageSaysWhatBecameOfTheBackupAndTheFlush) {
+    struct Case {
+        const char* what;
+        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's
+        bool backupRefused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"all well", 0, false, "データを書き換えました。"},
+        {"no backup copy", 0, true, "データを書き換えました。バックアップファイルは作成できませんでした。"},
+        {"the backup not flushed", 1, false,
+         "データを書き換えました。バックアップファイルはまだディスクに確実には保存されていません。"},
+        {"the roster not flushed", 2, false, "データを書き換えましたが、まだディスクに確実には保存されていません。"},
+    };
+    Load(rosterPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write();  // the backup exists, and the window wrote the roster last
+        fw::FaultSeam::Reset();
+        Write();
+        const std::vector<std::string> calls = fw::FaultSeam::Calls();
+        fw::FaultSeam::Disengage();
+        if (c.backupRefused) {
+            std::filesystem::remove(backupPath);
+            std::filesystem::create_directory(backupPath);
+        }
+        if (c.failedFolderFlush > 0) {
+            auto at = calls.begin();
+            for (int rename = 0; rename < c.failedFolderFlush; ++rename)
+                at = std::find(at, calls.end(), "rename") + 1;
+            at = std::find(at, calls.end(), "fsync");
+            ASSERT_NE(at, calls.end());
+            fw::FaultSeam::Reset();
+            fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, EIO, fw::FaultSeam::Repeat::Once);
+        }
+        fw::user::Pick(*form.ComboBox1, 7);
+        fw::user::Type(*form.Edit1, c.what[0] == 'a' ? "11" : "12");
+        Write();
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(ReadBytes(rosterPath)[7 * 32 + 14], c.what[0] == 'a' ? 11 : 12);
+        std::filesystem::remove_all(backupPath);
+    }
+}
+#endif
+
+#ifndef _WIN32  // permission bits
+TEST_F(WriteTest, APrivateRosterGetsAPrivateBackup) {
+    ASSERT_EQ(chmod(rosterPath.c_str(), 0600), 0);
+    WriteBytes(backupPath, original);
+    ASSERT_EQ(chmod(backupPath.c_str(), 0644), 0);
+    Load(rosterPath);
+    Write();
+    EXPECT_EQ(ModeOf(backupPath), 0600u);
+    EXPECT_EQ(ModeOf(rosterPath), 0600u);
+}
+#endif
 
 TEST_F(WriteTest, AfterACancelledLoadTheWriteFailsWithTheCreateMessage) {
     Load(rosterPath);

@@ -1,12 +1,20 @@
 // vokta-roster in-process: every command on a sample roster, through the
 // same entry the executable uses.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "cli/RosterTool.h"
+#include "framework/system/FaultSeam.h"
 #include "tests/support/TestSupport.h"
 #include "tools/sample_roster.h"
 
@@ -45,10 +53,11 @@ protected:
         WriteBytes(roster, original);
     }
 
-    int Run(const std::vector<std::string>& arguments) {
+    int Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+        std::istringstream in(input);
         out.str("");
         err.str("");
-        return cli::RunRosterTool(arguments, out, err);
+        return cli::RunRosterTool(arguments, in, out, err);
     }
 
     std::vector<std::string> OutLines() const {
@@ -154,12 +163,17 @@ TEST_F(RosterToolTest, SetRefusesABadArgumentLeavingTheFileAsItWasAndNoBackup) {
         {{"5-2", "age=1"}, "the range 5-2 runs backwards"},
         {{Utf8(u8"同名"), "age=1"}, "30, 31"},
         {{"nobody", "age=1"}, "no record is named \"nobody\""},
+        {{"99999999999999", "age=1"}, "record 99999999999999 does not exist"},
+        {{"14", std::string("age=40\0", 7)}, "age=40\\x00: '40\\x00' holds a control character"},
+        {{"14", "age=4\x1b[2J"}, "'4\\x1b[2J' holds a control character"},
+        {{"14", "age=" + std::string(100000, '7')}, "'" + std::string(40, '7') + "...' "},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"set", roster};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         EXPECT_EQ(Run(arguments), 2) << c.message;
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str().substr(0, 500);
+        EXPECT_LT(err.str().size(), 1000u);
         EXPECT_EQ(ReadBytes(roster), original) << c.message;
         EXPECT_FALSE(BackupExists()) << c.message;
     }
@@ -213,24 +227,77 @@ TEST_F(RosterToolTest, AFailedBackupCopyIsAWarningAndTheWriteGoesAhead) {
     std::filesystem::create_directory(backup);  // a backup that cannot be replaced
     ASSERT_EQ(Run({"set", roster, "14", "age=1"}), 0);
     EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: warning: no backup copy made in ") + backup +
-                             Utf8(u8" (バックアップ処理でエラーが発生しました。); writing ") + roster + " all the same\n");
+                             Utf8(u8" (バックアップ処理でエラーが発生しました。: ") + FolderReason() + "); writing " + roster + " all the same\n");
     EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 1));
 }
 
 TEST_F(RosterToolTest, AFailedSaveIsAnErrorAndLeavesTheFileWhole) {
     std::filesystem::permissions(roster, std::filesystem::perms::owner_read);  // read-only, even for root
     EXPECT_EQ(Run({"set", roster, "14", "age=1"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" を作成できません: the file is read-only\n"));
     EXPECT_EQ(ReadBytes(roster), original);
     EXPECT_EQ(ReadBytes(backup), original) << "the backup copy comes first, as in the window";
 }
+
+#ifndef _WIN32  // flock and the folder flush of Linux
+// What the file layer says reaches the terminal: a roster too large to be
+// one, a roster in use, and files written but not yet safely on disk.
+TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's
+        int status;
+        std::string error;
+    };
+    int foreign = -1;
+    const Case cases[] = {
+        {"too large", [&] { std::filesystem::resize_file(roster, (uintmax_t{1} << 31) - 1); }, 0, 2,
+         Utf8(u8"vokta-roster: ファイル ") + roster +
+             Utf8(u8" は大きすぎます（2147483647 バイト。1048576 バイトまでです）\n")},
+        {"in use",
+         [&] {
+             foreign = ::open(roster.c_str(), O_RDONLY);
+             ::flock(foreign, LOCK_SH);
+         },
+         0, 2, Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster + Utf8(u8" は開けません: in use by another program\n")},
+        {"backup not flushed", [] {}, 1, 0,
+         "vokta-roster: warning: the backup copy in " + backup + " is not yet safely on disk (Input/output error)\n"},
+        {"roster not flushed", [] {}, 2, 0,
+         "vokta-roster: warning: wrote " + roster + ", but it is not yet safely on disk (Input/output error)\n"},
+    };
+    ASSERT_EQ(Run({"set", roster, "1", "age=3"}), 0) << err.str();  // busyo.BAK now exists
+    fw::FaultSeam::Reset();
+    ASSERT_EQ(Run({"set", roster, "1", "age=4"}), 0) << err.str();
+    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+    fw::FaultSeam::Disengage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(roster, original);
+        c.arrange();
+        const uintmax_t size = std::filesystem::file_size(roster);
+        if (c.failedFolderFlush > 0) {
+            auto at = calls.begin();
+            for (int rename = 0; rename < c.failedFolderFlush; ++rename) at = std::find(at, calls.end(), "rename") + 1;
+            at = std::find(at, calls.end(), "fsync");
+            fw::FaultSeam::Reset();
+            fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, EIO, fw::FaultSeam::Repeat::Once);
+        }
+        EXPECT_EQ(Run({"set", roster, "1", "age=4"}), c.status);
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(err.str(), c.error);
+        if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
+        else EXPECT_EQ(std::filesystem::file_size(roster), size);
+        if (foreign >= 0) ::close(std::exchange(foreign, -1));
+    }
+}
+#endif
 
 // --- dry runs, short rosters and paths, for every command that applies ---
 
 TEST_F(RosterToolTest, DryRunsPrintTheChangesAndWriteNothing) {
     const Bytes saved = WithByte(original, 1, kAgeByte, 77);
     WriteBytes(backup, saved);
-    WriteBytes(csv, {});
     ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
     const std::string exported(reinterpret_cast<const char*>(ReadBytes(csv).data()), ReadBytes(csv).size());
     std::string edited = exported;
@@ -350,13 +417,17 @@ TEST_F(CsvImportTest, ImportWithAnyRefusedRowWritesNothingAndNamesEveryLine) {
         {"age\n5\n", {"line 1: the header row has no index column"}},
         {"index,age\n1,\"5\n", {"line 2: a quote is left open"}},
         {"", {"the CSV file is empty"}},
+        {std::string("index,age\n5,40\0\n", 16), {Utf8(u8"line 2: 年齢: '40\\x00' holds a control character")}},
+        {"index,age\n99999999999999,5\n", {"line 2: record 99999999999999 does not exist"}},
+        {"index,age\n5," + std::string(1000000, 'x') + "\n", {"'" + std::string(40, 'x') + "...' "}},
     };
     for (const Case& c : cases) {
         WriteCsv(c.csv);
         EXPECT_EQ(Run({"import", roster, csv}), 2) << c.csv;
         for (const std::string& message : c.messages)
-            EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
-        EXPECT_EQ(ReadBytes(roster), original) << c.csv;
+            EXPECT_NE(err.str().find(message), std::string::npos) << err.str().substr(0, 500);
+        EXPECT_LT(err.str().size(), 1000u) << "a bad value is quoted as an excerpt";
+        EXPECT_EQ(ReadBytes(roster), original) << c.csv.substr(0, 50);
         EXPECT_FALSE(BackupExists()) << c.csv;
     }
 }
@@ -369,7 +440,7 @@ TEST_F(CsvImportTest, ImportTakesAnyColumnsByAliasOrCaption) {
 
 TEST_F(CsvImportTest, ExportAndImportReportFilesThatCannotBeUsed) {
     EXPECT_EQ(Run({"import", roster, dir / "missing.csv"}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + dir / "missing.csv" + Utf8(u8" は開けません: ") + MissingFileReason() + "\n");
     EXPECT_EQ(Run({"export", roster, dir.Path().string()}), 2) << "a directory";
     EXPECT_NE(err.str().find(Utf8(u8"を作成できません")), std::string::npos) << err.str();
 }
@@ -413,7 +484,7 @@ TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
 
 TEST_F(RosterToolTest, RestoreRefusesAMissingBackupLeavingTheFile) {
     EXPECT_EQ(Run({"restore", roster}), 2);
-    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません\n"));
+    EXPECT_EQ(err.str(), Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + backup + Utf8(u8" は開けません: ") + MissingFileReason() + "\n");
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
@@ -439,6 +510,194 @@ TEST_F(RosterToolTest, EveryCommandHasHelpAndUsageErrorsExitWith2) {
         EXPECT_EQ(Run(arguments), 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_NE(err.str(), "");
     }
+}
+
+
+TEST_F(RosterToolTest, UsageErrorsSayWhatIsWrongWithTheToolsName) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"frob", roster}, "vokta-roster: unknown command \"frob\"; the commands are list, show, set, export, import, diff, restore\n"},
+        {{}, "vokta-roster: A subcommand is required\n"},
+        {{"list", roster, "--format", "xml"}, "vokta-roster: --format: xml not in {table,csv,json}\n"},
+        {{"show", roster, "1", "--format", "csv"}, "vokta-roster: --format: csv not in {text,json}\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2);
+        EXPECT_TRUE(err.str().starts_with(c.message)) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_TRUE(out.str().starts_with("vokta-roster ")) << out.str();
+}
+
+TEST_F(RosterToolTest, OutputThatCannotBeWrittenIsAnError) {
+    std::istringstream in;
+    std::ostream unwritable(nullptr);
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"list", roster}, {"show", roster, "1"}, {"--help"}}) {
+        err.str("");
+        EXPECT_EQ(cli::RunRosterTool(arguments, in, unwritable, err), 2) << arguments[0];
+        EXPECT_EQ(err.str(), "vokta-roster: cannot write to standard output\n");
+    }
+}
+
+TEST_F(RosterToolTest, AFileHeldLockedIsReportedInUseByAnotherProgram) {
+    {
+        ForeignHolder other(roster);
+        EXPECT_EQ(Run({"list", roster}), 2);
+        EXPECT_TRUE(err.str().ends_with(Utf8(u8" は開けません: in use by another program\n"))) << err.str();
+    }
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
+// --- untrusted names ---
+
+TEST_F(RosterToolTest, ControlCharactersInNamesAreEscapedOnTheTerminalAndQuotedInCsvAndJson) {
+    PutName(original, 40, "a\x1b[2J\r\\");
+    WriteBytes(roster, original);
+    const std::string shown = "a\\x1b[2J\\x0d\\\\";
+
+    ASSERT_EQ(Run({"list", roster}), 0) << err.str();
+    EXPECT_EQ(out.str().find_first_of("\x1b\r"), std::string::npos) << "no raw control character reaches the terminal";
+    EXPECT_TRUE(OutLines()[1 + 40].starts_with(" 40  " + shown + "  ")) << OutLines()[1 + 40];
+    EXPECT_TRUE(OutLines()[0].starts_with(Utf8(u8"  #  武将名") + std::string(shown.size() - 6 + 2, ' ') + Utf8(u8"年齢")))
+        << "the name column is as wide as the name shown: " << OutLines()[0];
+
+    ASSERT_EQ(Run({"show", roster, shown}), 0) << "selected by the name list shows: " << err.str();
+    EXPECT_NE(out.str().find(Utf8(u8"武将名  ") + shown + "\n"), std::string::npos) << out.str();
+    ASSERT_EQ(Run({"set", roster, "40", "age=1", "--dry-run"}), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("40 " + shown + ": ")) << out.str();
+
+    ASSERT_EQ(Run({"list", roster, "--format", "csv"}), 0) << err.str();
+    EXPECT_NE(out.str().find("\r\n40,\"a\x1b[2J\r\\\","), std::string::npos);
+    ASSERT_EQ(Run({"list", roster, "--format", "json"}), 0) << err.str();
+    EXPECT_NE(out.str().find("\"name\": \"a\\u001b[2J\\u000d\\\\\""), std::string::npos);
+}
+
+// --- JSON ---
+
+TEST_F(RosterToolTest, ShowAndDiffWriteJson) {
+    ASSERT_EQ(Run({"show", roster, "14", "--format", "json"}), 0) << err.str();
+    EXPECT_EQ(out.str(), Utf8(u8"{\"index\": 14, \"name\": \"上限\", \"age\": 100, \"stipend\": 255, \"loyalty\": 16, "
+                              u8"\"military\": 16, \"domestic\": 16, \"soldiers\": 50, \"firearms\": 50}\n"));
+
+    const std::string other = dir / "other.bin";
+    WriteBytes(other, original);
+    // JSON escapes the backslashes of Windows paths.
+    const auto json = [](std::string path) {
+        for (size_t at = 0; (at = path.find('\\', at)) != std::string::npos; at += 2) path.insert(at, 1, '\\');
+        return path;
+    };
+    ASSERT_EQ(Run({"diff", roster, other, "--format", "json"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + json(roster) + "\",\n  \"b\": \"" + json(other) +
+                             "\",\n  \"identical\": true,\n  \"records\": [],\n  \"lengths\": null,\n"
+                             "  \"trailing_data_differs\": false\n}\n");
+
+    Bytes changed = WithByte(original, kUpperRecord, kAgeByte, 99);
+    PutName(changed, kUpperRecord, "下限");
+    changed = WithByte(changed, sr::kSixCharNameRecord, 25, 0);
+    changed.pop_back();
+    WriteBytes(other, changed);
+    ASSERT_EQ(Run({"diff", roster, other, "--format", "json"}), 1) << err.str();
+    EXPECT_EQ(out.str(), "{\n  \"a\": \"" + json(roster) + "\",\n  \"b\": \"" + json(other) + "\",\n  \"identical\": false,\n"
+                         "  \"records\": [\n" +
+                             Utf8(u8"    {\"index\": 7, \"name\": \"東雲原新之助\", \"changes\": {}, \"other_bytes\": [25]},\n"
+                                  u8"    {\"index\": 14, \"name\": \"上限\", \"changes\": {\"name\": {\"from\": \"上限\", "
+                                  u8"\"to\": \"下限\"}, \"age\": {\"from\": 100, \"to\": 99}}, \"other_bytes\": []}\n") +
+                             "  ],\n  \"lengths\": {\"a\": 26949, \"b\": 26948},\n  \"trailing_data_differs\": false\n}\n");
+}
+
+// --- export and import: streams, existing files, encodings, limits ---
+
+TEST_F(CsvImportTest, ExportWritesNoExistingFileWithoutForceAndNeverItsRoster) {
+    const std::string link = dir / "link.bin";
+    std::filesystem::create_hard_link(roster, link);
+    WriteCsv("kept");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"export", roster, csv}, csv + " already exists; give --force to replace it"},
+        {{"export", csv, roster}, Utf8(u8"は短すぎます")},  // the arguments swapped
+        {{"export", roster, roster, "--force"}, "will not write " + roster + ": it is the roster " + roster + " itself"},
+        {{"export", roster, link, "--force"}, "will not write " + link + ": it is the roster"},
+        {{"export", roster, csv, "--bom", "--encoding", "cp932"}, "--bom is for UTF-8"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(ReadBytes(roster), original) << c.message;
+        EXPECT_EQ(ReadCsv(), "kept") << c.message;
+    }
+    ASSERT_EQ(Run({"export", roster, csv, "--force"}), 0) << err.str();
+    EXPECT_TRUE(ReadCsv().starts_with("index,name,"));
+}
+
+TEST_F(CsvImportTest, DashIsStandardOutputForExportAndStandardInputForImport) {
+    ASSERT_EQ(Run({"export", roster, "-"}), 0) << err.str();
+    const std::string exported = out.str();
+    EXPECT_TRUE(exported.starts_with("index,name,age,")) << "the CSV text alone";
+    EXPECT_FALSE(std::filesystem::exists(dir / "-"));
+
+    std::string edited = exported;
+    const std::string upper = Utf8(u8"\r\n14,上限,100,");
+    edited.replace(edited.find(upper), upper.size(), Utf8(u8"\r\n14,上限,42,"));
+    ASSERT_EQ(Run({"import", roster, "-"}, edited), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 42));
+}
+
+TEST_F(CsvImportTest, ExportAndImportTakeCp932OrUtf8WithAByteOrderMark) {
+    ASSERT_EQ(Run({"export", roster, csv, "--bom"}), 0) << err.str();
+    EXPECT_TRUE(ReadCsv().starts_with("\xEF\xBB\xBF" "index,name,"));
+    EXPECT_EQ(Run({"import", roster, csv, "--encoding", "cp932"}), 2);
+    EXPECT_NE(err.str().find("begins with a UTF-8 byte order mark: it is UTF-8; leave out --encoding cp932"),
+              std::string::npos) << err.str();
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+
+    ASSERT_EQ(Run({"export", roster, csv, "--encoding", "cp932", "--force"}), 0) << err.str();
+    std::string exported = ReadCsv();
+    const std::string upper = "\r\n14,上限,100,";  // a CP932 literal
+    ASSERT_NE(exported.find(upper), std::string::npos);
+    EXPECT_NE(exported.find("\r\n21,\"\"\"\x01\x80\\\","), std::string::npos) << "the roster's own bytes";
+
+    EXPECT_EQ(Run({"import", roster, csv}), 2);
+    EXPECT_EQ(err.str(), "vokta-roster: the CSV file is not UTF-8 (line 2); if it is CP932 (Shift-JIS), as Excel on "
+                         "Japanese Windows saves CSV, give --encoding cp932\n");
+    ASSERT_EQ(Run({"import", roster, csv, "--encoding", "CP932"}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original);
+    exported.replace(exported.find(upper), upper.size(), "\r\n14,上限,42,");
+    WriteCsv(exported);
+    ASSERT_EQ(Run({"import", roster, csv, "--encoding", "cp932"}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(original, kUpperRecord, kAgeByte, 42));
+
+    WriteCsv("\xFF\xFEi\0n\0");
+    EXPECT_EQ(Run({"import", roster, csv}), 2);
+    EXPECT_NE(err.str().find("the CSV file is UTF-16 text"), std::string::npos) << err.str();
+    WriteCsv(Utf8(u8"index,name\n14,上限\n"));
+    EXPECT_EQ(Run({"import", roster, csv, "--encoding", "cp932"}), 2);
+    EXPECT_EQ(err.str(), "vokta-roster: the CSV file reads as UTF-8, not as CP932: leave out --encoding cp932\n");
+}
+
+TEST_F(CsvImportTest, ImportRefusesTooLargeInputAndCountsRefusedLinesAfterTwenty) {
+    std::string large = "index,age\n" + std::string(1 << 20, '\n');
+    WriteCsv(large);
+    EXPECT_EQ(Run({"import", roster, csv}), 2);
+    EXPECT_EQ(err.str(), "vokta-roster: the CSV file is too large: 1048586 bytes, where at most 1048576 are read\n");
+    EXPECT_EQ(Run({"import", roster, "-"}, large), 2);
+    EXPECT_EQ(err.str(), "vokta-roster: the CSV file is too large: more than 1048576 bytes, where at most 1048576 are read\n");
+
+    std::string bad = "index,age\n";
+    for (int i = 0; i < 30; ++i) bad += std::to_string(i) + ",x\n";
+    WriteCsv(bad);
+    EXPECT_EQ(Run({"import", roster, csv}), 2);
+    EXPECT_NE(err.str().find("\nline 21: "), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("\nline 22: "), std::string::npos) << err.str();
+    EXPECT_TRUE(err.str().ends_with("\nand 10 more lines refused\n")) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original);
 }
 
 }  // namespace

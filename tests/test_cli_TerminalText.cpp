@@ -36,3 +36,43 @@ TEST(TerminalText, ExactConversionRefusesWhatWouldNameAnotherFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalText, ShownNamesEscapeControlCharactersAndBackslashesButNotDoubleByteCharacters) {
+    struct Case {
+        std::string name;  // CP932 bytes
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {std::string("\r\n\x7f\t", 4), "\\x0d\\x0a\\x7f\\x09"},
+        {"C:\\", "C:\\\\"},
+        {"\x83\x5c", Utf8(u8"ソ")},              // 0x5C as a trail byte is no backslash
+        {"\x81\x1b", kReplacement + "\\x1b"},  // a lead byte before a control character stands alone
+        {"\x80", kReplacement},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cli::ShownName(c.name), c.shown);
+}
+
+TEST(TerminalText, ExcerptsAreShortAndEscapeWhatIsNotPlainUtf8) {
+    EXPECT_EQ(cli::Excerpt("40"), "40");
+    EXPECT_EQ(cli::Excerpt(std::string("40\0", 3)), "40\\x00");
+    EXPECT_EQ(cli::Excerpt("\xFF" + Utf8(u8"年") + "\xC2\x9B"), "\\xff" + Utf8(u8"年") + "\\xc2\\x9b");  // C1 CSI
+    EXPECT_EQ(cli::Excerpt(std::string(1000, 'x')), std::string(cli::kExcerptLength, 'x') + "...");
+    const std::string years = [] {
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += Utf8(u8"年");
+        return text;
+    }();
+    EXPECT_EQ(cli::Excerpt(years), years.substr(0, 3 * cli::kExcerptLength) + "...") << "cut between characters";
+}
+
+TEST(TerminalText, WidthCountsColumnsAsCp932Bytes) {
+    EXPECT_EQ(cli::TerminalWidth("ab"), 2u);
+    EXPECT_EQ(cli::TerminalWidth(Utf8(u8"武将名")), 6u);
+    EXPECT_EQ(cli::TerminalWidth(Utf8(u8"ｱｲﾟ")), 3u);  // half-width katakana
+    EXPECT_EQ(cli::TerminalWidth(kReplacement), 1u);
+}
+
+}  // namespace

@@ -1,16 +1,17 @@
-// The built vokta-roster executable: its exit codes and its output streams.
+// The built vokta-roster executable: its exit codes, its output streams, and
+// the programs that read what it writes (jq, a spreadsheet, bash).
 #include <gtest/gtest.h>
-#ifndef _WIN32
 #include <sys/wait.h>
-#endif
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/TestSupport.h"
-#ifdef _WIN32
-#include "tests/support/WindowsProcess.h"
-#endif
 #include "tools/sample_roster.h"
 
 using namespace test_support;
@@ -26,19 +27,20 @@ class ExecutableTest : public ::testing::Test {
 protected:
     ExecutableTest() { WriteBytes(roster, sample_roster::MakeSampleRoster()); }
 
-    // Runs the tool with arguments, its output streams going to files and its
-    // input empty; its exit status.
-    int Run(std::initializer_list<std::string> arguments) {
-#ifdef _WIN32
-        std::vector<std::string> list(arguments);
-        return ChildProcess(BesideTestProgram(VOKTA_ROSTER_EXECUTABLE), list, outPath, errPath).Wait();
-#else
-        std::string command = std::string("'") + VOKTA_ROSTER_EXECUTABLE + "'";
-        for (const std::string& argument : arguments) command += " '" + argument + "'";
-        command += " >'" + outPath + "' 2>'" + errPath + "' </dev/null";
+    // Runs the tool with arguments (already quoted for the shell); its exit status.
+    int Run(const std::string& arguments) { return Run(arguments, ">'" + outPath + "'"); }
+    int Run(const std::string& arguments, const std::string& output) {
+        return Shell(std::string("'") + VOKTA_ROSTER_EXECUTABLE + "' " + arguments + " " + output + " 2>'" + errPath +
+                     "' </dev/null");
+    }
+
+    static int Shell(const std::string& command) {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
+    }
+
+    static bool Installed(const std::string& program) {
+        return Shell("command -v " + program + " >/dev/null 2>&1") == 0;
     }
 
     TempDir dir;
@@ -48,19 +50,169 @@ protected:
 };
 
 TEST_F(ExecutableTest, ExitsWith0OnSuccess1WhenDiffFindsDifferencesAnd2OnErrors) {
-    EXPECT_EQ(Run({"list", roster}), 0);
+    EXPECT_EQ(Run("list '" + roster + "'"), 0);
     EXPECT_TRUE(ReadText(outPath).starts_with(reinterpret_cast<const char*>(u8"  #  武将名")));
     EXPECT_EQ(ReadText(errPath), "");
 
-    EXPECT_EQ(Run({"diff", roster, roster}), 0);
-    EXPECT_EQ(Run({"set", roster, "0", "age=1"}), 0);
-    EXPECT_EQ(Run({"diff", roster, dir / "busyo.BAK"}), 1);
-    EXPECT_EQ(Run({"diff", roster, dir / "missing.bin"}), 2);
+    EXPECT_EQ(Run("diff '" + roster + "' '" + roster + "'"), 0);
+    EXPECT_EQ(Run("set '" + roster + "' 0 age=1"), 0);
+    EXPECT_EQ(Run("diff '" + roster + "' '" + dir / "busyo.BAK" + "'"), 1);
+    EXPECT_EQ(Run("diff '" + roster + "' '" + dir / "missing.bin" + "'"), 2);
 
-    EXPECT_EQ(Run({"set", roster, "0", "age=101"}), 2);
+    EXPECT_EQ(Run("set '" + roster + "' 0 age=101"), 2);
     EXPECT_EQ(ReadText(errPath), reinterpret_cast<const char*>(u8"vokta-roster: age=101: 値が無効です。有効値は（0～100）です。\n"));
     EXPECT_EQ(ReadText(outPath), "");
-    EXPECT_EQ(Run({"frob"}), 2);
+    EXPECT_EQ(Run("frob"), 2);
+}
+
+TEST_F(ExecutableTest, AFailedWriteToStandardOutputExitsWith2AndSaysWhy) {
+    for (const std::string& arguments : {"list '" + roster + "' --format csv", "show '" + roster + "' 1",
+                                         "diff '" + roster + "' '" + roster + "' --format json", std::string("--help")}) {
+        EXPECT_EQ(Run(arguments, ">/dev/full"), 2) << arguments;
+        EXPECT_EQ(ReadText(errPath), "vokta-roster: cannot write to standard output: No space left on device\n") << arguments;
+    }
+}
+
+TEST_F(ExecutableTest, AConverterThatCannotBeOpenedIsAnErrorNotACrash) {
+    if (!Installed("strace")) GTEST_SKIP() << "strace is missing";
+    // Find the ordinal of the openat that loads glibc's CP932 module, then fail that one.
+    const std::string trace = dir / "trace.txt";
+    if (Shell("strace -f -e trace=openat -o '" + trace + "' '" + VOKTA_ROSTER_EXECUTABLE + "' show '" + roster +
+              "' 1 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    std::ifstream lines(trace);
+    int ordinal = 0;
+    int converter = 0;
+    for (std::string line; std::getline(lines, line) && converter == 0;)
+        if (line.find("openat(") != std::string::npos && ++ordinal && line.find("CP932") != std::string::npos)
+            converter = ordinal;
+    if (converter == 0) GTEST_SKIP() << "no CP932 module is opened (a static iconv)";
+
+    const Bytes original = ReadBytes(roster);
+    EXPECT_EQ(Shell("strace -f -o /dev/null -e inject=openat:error=EIO:when=" + std::to_string(converter) + " '" +
+                    VOKTA_ROSTER_EXECUTABLE + "' set '" + roster + "' 5 age=40 >'" + outPath + "' 2>'" + errPath + "'"),
+              2);
+    EXPECT_EQ(ReadText(errPath), "vokta-roster: iconv cannot convert between CP932 and UTF-8\n");
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
+TEST_F(ExecutableTest, JqReadsEveryJsonOutput) {
+    if (!Installed("jq")) GTEST_SKIP() << "jq is missing";
+    ASSERT_EQ(Run("set '" + roster + "' 14 age=1"), 0);
+    const std::string backup = dir / "busyo.BAK";
+    struct Case {
+        std::string arguments;
+        std::string filter;  // true for the output expected
+    };
+    const Case cases[] = {
+        {"list '" + roster + "' --format json",
+         reinterpret_cast<const char*>(u8"length == 842 and .[0].name == \"松原義太\" and .[14].age == 1 and "
+                                       u8"(.[0] | keys_unsorted) == [\"index\", \"name\", \"age\", \"stipend\", "
+                                       u8"\"loyalty\", \"military\", \"domestic\", \"soldiers\", \"firearms\"]")},
+        {"show '" + roster + "' 9 --format json", reinterpret_cast<const char*>(u8".index == 9 and .name == \"能見十蔵\"")},
+        {"diff '" + roster + "' '" + roster + "' --format json", ".identical and .records == [] and .lengths == null"},
+        {"diff '" + backup + "' '" + roster + "' --format json",
+         "(.identical | not) and .records[0].index == 14 and .records[0].changes.age == {\"from\": 100, \"to\": 1}"},
+    };
+    for (const Case& c : cases) {
+        const int status = Run(c.arguments);
+        EXPECT_TRUE(status == 0 || status == 1) << c.arguments << ": " << ReadText(errPath);
+        EXPECT_EQ(Shell("jq -e '" + c.filter + "' <'" + outPath + "' >/dev/null"), 0) << c.arguments;
+    }
+}
+
+TEST_F(ExecutableTest, StandardInputAndOutputCarryTheCsvText) {
+    const std::string csv = dir / "import.txt";
+    EXPECT_EQ(Run("export '" + roster + "' -"), 0);
+    const std::string exported = ReadText(outPath);
+    EXPECT_TRUE(exported.starts_with("index,name,age,")) << exported.substr(0, 100);
+    // The age of record 14 (100) becomes 33 on its way through a pipe.
+    EXPECT_EQ(Shell("sed 's/^14,\\([^,]*\\),100,/14,\\1,33,/' '" + outPath + "' | '" + VOKTA_ROSTER_EXECUTABLE +
+                    "' import '" + roster + "' - >'" + csv + "' 2>'" + errPath + "'"),
+              0)
+        << ReadText(errPath);
+    EXPECT_NE(ReadText(csv).find(reinterpret_cast<const char*>(u8": 年齢 100 -> 33\nwrote ")), std::string::npos)
+        << ReadText(csv);
+}
+
+// Exports the roster, has LibreOffice turn the CSV file into a spreadsheet and
+// the spreadsheet back into CSV, as a person editing in a spreadsheet does,
+// and imports that: nothing may change.
+TEST_F(ExecutableTest, ASpreadsheetRoundTripLeavesTheRosterByteIdentical) {
+    if (!Installed("soffice"))
+        GTEST_SKIP() << "soffice is missing: install libreoffice-calc-nogui to run the spreadsheet round trip";
+    const Bytes original = ReadBytes(roster);
+    struct Case {
+        std::string encodingOption;
+        std::string charset;  // LibreOffice's number for the encoding
+    };
+    for (const Case& c : {Case{"", "76"}, Case{"--encoding cp932", "60"}}) {
+        const std::string csv = dir / "roster.csv";
+        std::remove(csv.c_str());
+        ASSERT_EQ(Run("export '" + roster + "' '" + csv + "' " + c.encodingOption), 0) << ReadText(errPath);
+        // Separator ",", quote '"', the charset, from line 1; the name column as text, so no name becomes a number.
+        const std::string options = "44,34," + c.charset + ",1,1/1/2/2";
+        const std::string soffice = "HOME='" + dir.Path().string() + "' soffice --headless --norestore -env:UserInstallation=file://" +
+                                    dir.Path().string() + "/office-profile ";
+        ASSERT_EQ(Shell(soffice + "--infilter='CSV:" + options + "' --convert-to ods --outdir '" + dir / "ods" + "' '" +
+                        csv + "' >/dev/null 2>&1"),
+                  0);
+        ASSERT_EQ(Shell(soffice + "--convert-to 'csv:Text - txt - csv (StarCalc):44,34," + c.charset + "' --outdir '" +
+                        dir / "back" + "' '" + dir / "ods/roster.ods" + "' >/dev/null 2>&1"),
+                  0);
+        EXPECT_EQ(Run("import '" + roster + "' '" + dir / "back/roster.csv" + "' " + c.encodingOption), 0)
+            << c.encodingOption << ": " << ReadText(errPath);
+        EXPECT_EQ(ReadBytes(roster), original) << c.encodingOption;
+    }
+}
+
+// Two writers at the same moment on the same roster, changing different
+// records: both changes are kept, in every one of 50 pairs. The writers all
+// start at once, and each ends by itself within the lock's bounded wait.
+TEST(ConcurrentWriters, FiftySimultaneousPairsKeepBothChanges) {
+    constexpr int kPairs = 50;
+    constexpr int kAgeByte = 14;
+    TempDir dir;
+    const Bytes original = sample_roster::MakeSampleRoster();
+    ASSERT_NE(original[5 * 32 + kAgeByte], 1);
+    ASSERT_NE(original[6 * 32 + kAgeByte], 2);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const std::string roster = dir / ("busyo" + std::to_string(pair) + ".bin");
+        WriteBytes(roster, original);
+        for (const char* change : {"5 age=1", "6 age=2"}) {
+            const std::string command = std::string("exec '") + VOKTA_ROSTER_EXECUTABLE + "' set '" + roster + "' " +
+                                        change + " >/dev/null 2>>'" + (dir / "errors.txt") + "'";
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char c;
+                (void)!::read(go[0], &c, 1);  // returns at the parent's close: all start together
+                execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            writers.push_back(child);
+        }
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    int failed = 0;
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0) << ReadText(dir / "errors.txt");
+    int lost = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const Bytes written = ReadBytes(dir / ("busyo" + std::to_string(pair) + ".bin"));
+        if (written.size() != original.size() || written[5 * 32 + kAgeByte] != 1 || written[6 * 32 + kAgeByte] != 2)
+            ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "pairs that lost a change";
 }
 
 }  // namespace

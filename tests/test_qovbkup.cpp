@@ -171,9 +171,10 @@ TEST_F(QovBackUpFileTest, CopiesFailingAtAnyStepLeaveTheOldDestinationWhole) {
                     const bool renamed = std::find(calls.begin(), failed, "rename") != failed;
                     if (copied) {
                         // Closing the source after reading it, or the lock on
-                        // the replaced file, may fail unnoticed.
+                        // the replaced file, may fail unnoticed; a failure
+                        // after the rename leaves a copy not yet flushed.
                         if (fired) {
-                            EXPECT_EQ(*failed, "close");
+                            EXPECT_TRUE(*failed == "close" || (renamed && !backup_.Flushed)) << *failed;
                         }
                         EXPECT_EQ(Get(copy.destination), "the source");
                     } else {

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,7 +16,7 @@
 #include <vector>
 
 #include "components/qovfileio.h"
-#include "framework/system/FaultSeam.h"
+#include "framework/system/posix/SystemCalls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -21,10 +26,20 @@ namespace fs = std::filesystem;
 const std::string kOpenMessage = "ﾌｧｲﾙ %s は開けません";
 const std::string kCreateMessage = "ﾌｧｲﾙ %s を作成できません";
 const std::string kWriteMessage = "ｽﾄﾘｰﾑへの書き込みｴﾗｰ";
+const std::string kNotDurableMessage = "ﾌｧｲﾙ %s は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません";
 
 class QovFileDumpTest : public ::testing::Test {
 protected:
-    void TearDown() override { fw::FaultSeam::Disengage(); }
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vokta-dump-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / "busyo.bin").string();
+    }
+    void TearDown() override {
+        fw::FaultSeam::Disengage();
+        fs::remove_all(dir_);
+    }
 
     void Put(const std::string& bytes) const { test_support::WriteText(path_, bytes); }
     std::string Get() const { return test_support::ReadText(path_); }
@@ -43,9 +58,8 @@ protected:
         ASSERT_TRUE(dump_.LoadFile()) << dump_.ErrMsg;
     }
 
-    test_support::TempDir tempDir_;
-    const fs::path& dir_ = tempDir_.Path();
-    std::string path_ = (dir_ / "busyo.bin").string();
+    fs::path dir_;
+    std::string path_;
     TQovFileDump dump_{nullptr};
 };
 
@@ -81,14 +95,13 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
         const char* what;
         std::function<std::string()> arrange;  // returns the file name to load
         std::function<std::string(const std::string&)> message;
+        const char* reason;
     };
+    const auto openMessage = [](const std::string& name) { return fw::FormatText(kOpenMessage, name); };
     const Case cases[] = {
-        {"empty name", [] { return std::string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
-        {"missing file", [this] { return (dir_ / "missing.bin").string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
-        {"directory", [this] { return dir_.string(); },
-         [](const std::string& name) { return fw::FormatText(kOpenMessage, name); }},
+        {"empty name", [] { return std::string(); }, openMessage, "No such file or directory"},
+        {"missing file", [this] { return (dir_ / "missing.bin").string(); }, openMessage, "No such file or directory"},
+        {"directory", [this] { return dir_.string(); }, openMessage, "Is a directory"},
         {"too large for 32 bits",
          [this] {
              const fs::path huge = dir_ / "huge.bin";
@@ -96,16 +109,14 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
              fs::resize_file(huge, uintmax_t{1} << 32);  // sparse
              return huge.string();
          },
-         [](const std::string&) { return std::string("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"); }},
+         [](const std::string&) { return std::string("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"); }, ""},
         {"read fault",
          [this] {
-             dump_.FileName = path_;
-             const int read = test_support::FirstCallNumber("read", [this] { dump_.LoadFile(); });
              fw::FaultSeam::Reset();
-             fw::FaultSeam::FailCall(read, EIO, fw::FaultSeam::Repeat::Once);
+             fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, flock, stat, read
              return path_;
          },
-         [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }},
+         [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }, "Input/output error"},
         {"shorter than the minimum",
          [this] {
              dump_.MinimumSize = 26944;
@@ -113,7 +124,21 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
          },
          [](const std::string& name) {
              return "ファイル " + name + " は短すぎます（6 バイト。26944 バイト以上が必要です）";
-         }},
+         },
+         ""},
+        {"longer than the maximum, never read",
+         [this] {
+             dump_.MaximumSize = 1 << 20;
+             const fs::path huge = dir_ / "huge.bin";
+             fs::resize_file(huge, (uintmax_t{1} << 31) - 1);  // sparse
+             fw::FaultSeam::Reset();
+             fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::FromThenOn);  // a read would fail
+             return huge.string();
+         },
+         [](const std::string& name) {
+             return "ファイル " + name + " は大きすぎます（2147483647 バイト。1048576 バイトまでです）";
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,23 +148,88 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
         EXPECT_FALSE(dump_.LoadFile());
         fw::FaultSeam::Disengage();
         EXPECT_EQ(dump_.ErrMsg, c.message(name));
+        EXPECT_EQ(dump_.ErrReason, c.reason);
         EXPECT_EQ(Image(), "before");
         dump_.MinimumSize = 0;
+        dump_.MaximumSize = 0;
     }
 }
 
 TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
     Load("image");
     Put("on disk");
-    {
-        test_support::ForeignHolder other(path_);
-        EXPECT_FALSE(dump_.LoadFile());
-        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
-        EXPECT_FALSE(dump_.SaveFile());
-        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
-    }
+    const int other = ::open(path_.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(dump_.LoadFile());
+    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
+    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
+    EXPECT_FALSE(dump_.SaveFile());
+    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
+    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
+    ::close(other);
     EXPECT_EQ(Get(), "on disk");
     EXPECT_EQ(Image(), "image");
+}
+
+// The file on disk against the one last loaded or saved: any change of
+// size, modification time or bytes counts; a file gone, or another name,
+// has nothing to lose.
+TEST_F(QovFileDumpTest, FileChangedTellsAFileOnDiskFromTheOneLastLoadedOrSaved) {
+    const auto keepTime = [this](const std::function<void()>& change) {
+        struct stat before {};
+        ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+        change();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"untouched", [] {}, false},
+        {"same size, other bytes, same time", [&] { keepTime([this] { Put("image 2"); }); }, true},
+        {"same bytes, later time",
+         [this] {
+             const timespec later[2] = {{0, UTIME_OMIT}, {4000000000, 0}};
+             ::utimensat(AT_FDCWD, path_.c_str(), later, 0);
+         },
+         true},
+        {"longer, same time", [&] { keepTime([this] { Put("image 1 and more"); }); }, true},
+        {"gone", [this] { fs::remove(path_); }, false},
+        {"another name", [this] { dump_.FileName = (dir_ / "other.bin").string(); Put("other"); }, false},
+    };
+    for (const bool saved : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (saved ? " after a save" : " after a load"));
+            Load("image 1");
+            if (saved) {
+                ASSERT_TRUE(dump_.SaveFile());
+            }
+            c.change();
+            EXPECT_EQ(dump_.FileChanged(), c.changed);
+        }
+    }
+}
+
+TEST_F(QovFileDumpTest, KeepLockedHoldsTheFileFromTheLoadToTheSave) {
+    const auto lockedElsewhere = [this] {
+        const int other = ::open(path_.c_str(), O_RDONLY);
+        const bool locked = ::flock(other, LOCK_SH | LOCK_NB) != 0;
+        ::close(other);
+        return locked;
+    };
+    dump_.KeepLocked = true;
+    Load("image");
+    EXPECT_TRUE(lockedElsewhere());
+    dump_.WriteByte('I', 0);
+    ASSERT_TRUE(dump_.SaveFile()) << dump_.ErrMsg;
+    EXPECT_EQ(Get(), "Image");
+    EXPECT_FALSE(lockedElsewhere());
+    dump_.KeepLocked = false;
+    Load("image");
+    EXPECT_FALSE(lockedElsewhere());
 }
 
 TEST_F(QovFileDumpTest, AFailureMessageOutlivesLaterSuccesses) {
@@ -242,10 +332,15 @@ TEST_F(QovFileDumpTest, SaveFailingAtAnyStepLeavesTheOldFileWhole) {
                     return std::find(calls.begin(), calls.begin() + (n - 1), call) != calls.begin() + (n - 1);
                 };
                 if (saved) {
-                    // Only closing the lock on the replaced file may fail unnoticed.
-                    EXPECT_EQ(n, static_cast<int>(calls.size()));
-                    EXPECT_EQ(calls.back(), "close");
+                    // Past the rename: a failed flush of the folder leaves
+                    // the new file not yet flushed; closing the lock, or
+                    // reading the new file's stamp, may fail unnoticed.
+                    EXPECT_TRUE(before("rename"));
                     EXPECT_EQ(Get(), newBytes);
+                    if (!dump_.Flushed) {
+                        EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kNotDurableMessage, path_));
+                        EXPECT_EQ(dump_.ErrReason, strerrordesc_np(error));
+                    }
                     continue;
                 }
                 EXPECT_EQ(Get(), before("rename") ? newBytes : oldBytes);

@@ -2,8 +2,9 @@
 # Benchmarks, run on demand (never as tests). Builds what it needs in its
 # own Release build directory, then prints each figure beside its floor:
 #   tools/bench.sh           all four below, in this order
-#   tools/bench.sh startup   exec to the first mapped window and peak memory,
-#                            vokta against an empty FLTK window of its size
+#   tools/bench.sh startup   exec to the first frame with text (and to the
+#                            first mapped window) and peak memory, vokta
+#                            against a window of its size with one label
 #   tools/bench.sh work      Google Benchmark: loading, the commit step,
 #                            saving, ... against plain POSIX reads and writes
 #   tools/bench.sh calls     the system calls of a load and of a write-back
@@ -11,13 +12,15 @@
 #                            instructions of one tick (callgrind)
 # Environment: BENCH_BUILD (default ./build-bench), BENCH_RUNS (start-ups of
 # each program, default 11), BENCH_DISPLAY (an X display number for the
-# private Xvfb; default: a free one), ABOUT_SECONDS (default 20),
-# CALLGRIND_SECONDS (default 10).
+# private Xvfb; default: a free one), BENCH_REALTIME (0: start-ups at normal
+# priority; default 1), ABOUT_SECONDS (default 20), CALLGRIND_SECONDS
+# (default 10).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BENCH_BUILD:-$ROOT/build-bench}"
 RUNS="${BENCH_RUNS:-11}"
+REALTIME="${BENCH_REALTIME:-1}"
 ABOUT_SECONDS="${ABOUT_SECONDS:-20}"
 CALLGRIND_SECONDS="${CALLGRIND_SECONDS:-10}"
 BIN="$BUILD/tools/bench"
@@ -45,19 +48,20 @@ cleanup() {
 build() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVOKTA_BUILD_TESTS=OFF >/dev/null
   cmake --build "$BUILD" -j"$(nproc)" \
-    --target vokta work_benchmarks file_calls empty_window labelled_window window_probe >/dev/null
+    --target vokta work_benchmarks file_calls labelled_window window_probe >/dev/null
 }
 
-# A private X server; DISPLAY points at it.
+# A private X server with a white root (a window shows the root until it
+# first draws, and the text probe looks for dark pixels); DISPLAY points at it.
 start_xvfb() {
   local number=${BENCH_DISPLAY:-}
   if [[ -n $number ]]; then
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$number" -screen 0 1280x1024x24 -wr -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do xdpyinfo -display ":$number" >/dev/null 2>&1 && break; sleep 0.1; done
   else
     mkfifo "$WORK/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -wr -nolisten tcp -noreset 3>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     read -r -t 20 number <"$WORK/displayfd" || die "Xvfb did not start (see $WORK/xvfb.log)"
   fi
@@ -84,50 +88,64 @@ summary() {
 
 # The programs start-up compares, by the name their figures are kept under.
 declare -A STARTUP_PROGRAMS=(
-  [floor]="empty FLTK window"
-  [labelled]="FLTK window, Japanese labels"
+  [floor]="floor: one Japanese label"
   [vokta]="vokta"
 )
 
 startup_command() {
   case $1 in
-    floor) echo "$BIN/empty_window" ;;
-    labelled) echo "$BIN/labelled_window" ;;
+    floor) echo "$BIN/labelled_window" ;;
     vokta) echo "$VOKTA" ;;
   esac
 }
 
-# "MEDIAN MIN MAX" of column (1: microseconds, 2: kilobytes) of a program's runs, in ms or MB.
-startup_summary() { awk -v c="$2" '{print $c / (c == 1 ? 1000 : 1024)}' "$WORK/$1" | summary; }
+# "MEDIAN MIN MAX" of column (1, 2: microseconds; 3: kilobytes) of a program's runs, in ms or MB.
+startup_summary() { awk -v c="$2" '{print $c / (c < 3 ? 1000 : 1024)}' "$WORK/$1" | summary; }
+
+# Where allowed (root, or CAP_SYS_NICE), the start-ups and the X server run
+# at real-time priority while they are timed: on a shared machine the other
+# work there then delays them far less, and the ranges narrow.
+STARTUP_PRIORITY=()
+raise_priority() {
+  [[ $REALTIME == 1 ]] || return 0
+  if chrt -f -p 10 "$XVFB_PID" 2>/dev/null; then STARTUP_PRIORITY=(chrt -f 10); fi
+}
+lower_priority() {
+  if ((${#STARTUP_PRIORITY[@]})); then chrt -o -p 0 "$XVFB_PID" >/dev/null; fi
+  STARTUP_PRIORITY=()
+}
 
 startup() {
-  echo "== Start-up: exec to the first mapped window; peak RSS after closing it ($RUNS runs each, in turn)"
-  local order=(floor labelled vokta) i k program
+  raise_priority
+  echo "== Start-up: exec to the first frame with text, and to the first mapped window;"
+  echo "   peak RSS after closing it ($RUNS runs each, in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
+  local order=(floor vokta) i k program
   for program in "${order[@]}"; do : >"$WORK/$program"; done
   for ((i = 0; i < RUNS; i++)); do
     for ((k = 0; k < ${#order[@]}; k++)); do
       program=${order[(i + k) % ${#order[@]}]}
-      fresh_home "$BIN/window_probe" start "$(startup_command "$program")" >>"$WORK/$program"
+      fresh_home "${STARTUP_PRIORITY[@]}" "$BIN/window_probe" start "$(startup_command "$program")" >>"$WORK/$program"
     done
   done
-  printf '%-36s %10s %13s %14s %13s\n' "" "time (ms)" "min-max" "peak RSS (MB)" "min-max"
-  local time rss
-  local -A median_time median_rss
+  lower_priority
+  printf '%-28s %9s %11s %9s %11s %9s %11s\n' "" "text (ms)" "min-max" "map (ms)" "min-max" \
+    "RSS (MB)" "min-max"
+  local column figures line
+  local -A median
   for program in "${order[@]}"; do
-    read -r -a time < <(startup_summary "$program" 1)
-    read -r -a rss < <(startup_summary "$program" 2)
-    printf '%-36s %10.1f %6.1f-%-6.1f %14.1f %6.1f-%-6.1f\n' "${STARTUP_PROGRAMS[$program]}" \
-      "${time[0]}" "${time[1]}" "${time[2]}" "${rss[0]}" "${rss[1]}" "${rss[2]}"
-    median_time[$program]=${time[0]}
-    median_rss[$program]=${rss[0]}
+    line=$(printf '%-28s' "${STARTUP_PROGRAMS[$program]}")
+    for column in 1 2 3; do
+      read -r -a figures < <(startup_summary "$program" "$column")
+      line+=$(printf ' %9.1f %11s' "${figures[0]}" "$(printf '%.1f-%.1f' "${figures[1]}" "${figures[2]}")")
+      median[$program.$column]=${figures[0]}
+    done
+    echo "$line"
   done
-  for program in floor labelled; do
-    awk -v name="vokta / ${STARTUP_PROGRAMS[$program]}" \
-      -v t="${median_time[vokta]}" -v ft="${median_time[$program]}" \
-      -v r="${median_rss[vokta]}" -v fr="${median_rss[$program]}" \
-      'BEGIN {printf "%-36s %9.2fx %13s %13.2fx\n", name, t / ft, "", r / fr}'
-  done
-  echo "(goal: vokta within 1.20x of the empty window, in time and in memory)"
+  awk -v name="vokta / floor" \
+    -v t="${median[vokta.1]}" -v ft="${median[floor.1]}" -v m="${median[vokta.2]}" -v fm="${median[floor.2]}" \
+    -v r="${median[vokta.3]}" -v fr="${median[floor.3]}" \
+    'BEGIN {printf "%-28s %8.2fx %11s %8.2fx %11s %8.2fx\n", name, t / ft, "", m / fm, "", r / fr}'
+  echo "(goal: vokta within 1.10x of the floor, in time to text and in memory)"
   echo
 }
 

@@ -22,7 +22,8 @@ PACKAGES=(
   xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
-  strace valgrind
+  strace valgrind jq
+  libreoffice-calc-nogui
   g++-mingw-w64-i686-posix mingw-w64-tools
   wine wine32 locales nsis
 )

@@ -27,6 +27,11 @@ if [[ ${1:-} == --session ]]; then
   shift
   exec {holder}> >(exec "$0" "$root" cmd.exe >/dev/null 2>&1)
   holder_pid=$!
+  # Wine's server and service processes keep the output of the program that
+  # started them: started by a test program, they would hold its output pipe
+  # open and ctest would wait for it forever. A program of the session's own
+  # starts them, if the holder has not yet, before any test runs.
+  "$0" "$root" cmd.exe /c exit </dev/null >/dev/null 2>&1 {holder}>&-
   status=0
   "$@" || status=$?
   exec {holder}>&-

@@ -14,6 +14,10 @@ namespace roster {
 constexpr int RecordSize = 32;
 constexpr int RecordCount = 842;
 constexpr int FileSize = RecordSize * RecordCount;
+// The largest file taken for a roster. A real one is FileSize bytes with at
+// most a little data after the last record; 1 MiB is nearly forty times
+// that, yet keeps a load, its backup copy and its write small and quick.
+constexpr int MaximumFileSize = 1 << 20;
 constexpr int NameLength = 12;
 
 struct Attribute {

@@ -172,7 +172,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     int textHeight = static_cast<int>(lines.size()) * LineHeight();
 
     std::vector<std::pair<std::string, MessageAnswer>> choices;
-    if (buttons == MessageButtons::YesNo)
+    if (buttons != MessageButtons::Ok)
         choices = {{Cp932ToUtf8("はい"), MessageAnswer::Yes}, {Cp932ToUtf8("いいえ"), MessageAnswer::No}};
     else
         choices = {{"OK", MessageAnswer::Ok}};
@@ -214,7 +214,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     modal::Scope scope;
     window.show();
     TakeKeyboardFocus(&window);
-    window.Buttons.front()->take_focus();
+    (buttons == MessageButtons::YesNoDefaultNo ? window.Buttons.back() : window.Buttons.front())->take_focus();
     while (window.shown()) Fl::wait();
     return window.Answer;
 }

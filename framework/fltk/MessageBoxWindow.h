@@ -2,8 +2,9 @@
 // The message box: a modal window with the caption, the text (wrapped to
 // stay within two thirds of the screen's width), the asked icon and "OK"
 // or "はい"/"いいえ", centred on its owner. Enter answers with the focused
-// button (the first one at the start); Escape and the close box answer OK
-// in an OK box and do nothing in a Yes/No box, which has no Cancel.
+// button (at the start the first one, or いいえ for YesNoDefaultNo); Escape
+// and the close box answer OK in an OK box and do nothing in a Yes/No box,
+// which has no Cancel.
 #include "framework/ui/Widgetset.h"
 
 namespace fw::fltk {

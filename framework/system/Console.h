@@ -1,7 +1,7 @@
 #pragma once
-// The command line and the standard streams of a console program, as UTF-8
-// text whatever the system keeps them in.
-#include <ostream>
+// The command line and standard input of a console program: the arguments
+// as UTF-8 whatever the system keeps them in, the input as bytes.
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -11,11 +11,8 @@ namespace fw {
 // in argv as they are; Windows takes them from the UTF-16 command line.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Standard output and standard error for UTF-8 text. A failed write sets
-// the stream's badbit. On Windows a console is written in UTF-16
-// (WriteConsoleW); a file or a pipe gets the UTF-8 bytes unchanged, with
-// line ends as written.
-std::ostream& StandardOutput();
-std::ostream& StandardError();
+// Standard input, its bytes unchanged (Windows would otherwise turn CR LF
+// into LF and end the input at a Ctrl-Z byte).
+std::istream& StandardInput();
 
 }  // namespace fw

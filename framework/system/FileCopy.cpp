@@ -6,8 +6,15 @@ namespace fw {
 
 void CopyFileSafely(const String& source, const String& destination) {
     MemoryStream image;
-    image.LoadFromFile(source, FileLock::Shared);
-    image.SaveToFile(destination);
+    FilePermissions permissions;
+    {
+        // Closed before the destination is locked: two copies in opposite
+        // directions never wait for each other.
+        InputFile file(source, FileLock::Shared);
+        image.LoadFromFile(file);
+        permissions = file.Permissions();
+    }
+    WriteFileSafely(destination, image.Memory(), static_cast<size_t>(image.Size()), permissions);
 }
 
 }  // namespace fw

@@ -6,8 +6,8 @@ namespace fw {
 
 // Copies source over destination: the source is read whole (shared lock),
 // then written with WriteFileSafely, so a failed copy leaves the old
-// destination whole. Throws what InputFile, OutOfMemoryError or
-// WriteFileSafely throw.
+// destination whole; the destination takes the source's permissions.
+// Throws what InputFile, OutOfMemoryError or WriteFileSafely throw.
 void CopyFileSafely(const String& source, const String& destination);
 
 }  // namespace fw

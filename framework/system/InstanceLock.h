@@ -1,11 +1,13 @@
 #pragma once
 // A marker that only one process of the user's session can hold at a time.
-// On Windows it is the named mutex itself. On Linux it stands in for one: an
-// exclusive flock on a file named after it in the user's private runtime
-// directory, $XDG_RUNTIME_DIR, or else $TMPDIR/vokta-<uid> (TMPDIR
-// defaulting to /tmp), created with mode 0700; the file is left in place so
-// that a new starter never races with a deletion. Either way taking it is
-// one step, and the system drops it when the process ends.
+// On Windows it is the named mutex itself, created and found existing in
+// one step. On Linux it stands in for one: an exclusive flock on a file named after it
+// in the user's private runtime directory, $XDG_RUNTIME_DIR, or else
+// $TMPDIR/vokta-<uid> (TMPDIR defaulting to /tmp), created with mode 0700,
+// or, when someone else made that one or it is unsafe, the private
+// $XDG_STATE_HOME/vokta (by default ~/.local/state/vokta).
+// Taking it is one step; the kernel drops it when the process ends, and the
+// file is left in place so that a new starter never races with a deletion.
 #include <optional>
 
 #include "framework/base/Text.h"
@@ -15,9 +17,9 @@ namespace fw {
 class InstanceLock {
 public:
     // The marker called name, held until the returned object is destroyed;
-    // nothing when another holder has it. When the runtime directory cannot
-    // be used safely (the fallback is not a directory of the user's own with
-    // mode 0700, or a symlink), nobody can be checked for: the result then
+    // nothing when another holder has it. When no directory can be used
+    // safely (neither fallback is a directory of the user's own with mode
+    // 0700, or each is a symlink), nobody can be checked for: the result then
     // guards nothing (IsHeld() is false) and the caller runs unguarded.
     static std::optional<InstanceLock> Acquire(const String& name);
 

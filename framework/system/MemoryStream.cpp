@@ -70,6 +70,10 @@ void MemoryStream::Swap(MemoryStream& other) noexcept {
 
 void MemoryStream::LoadFromFile(const String& name, FileLock lock) {
     InputFile file(name, lock);
+    LoadFromFile(file);
+}
+
+void MemoryStream::LoadFromFile(InputFile& file) {
     MemoryStream loaded;
     loaded.SetSize(file.Size());
     file.ReadExactly(loaded.Memory(), static_cast<size_t>(loaded.Size()));

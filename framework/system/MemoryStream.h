@@ -34,6 +34,8 @@ public:
     // Replaces the image by the whole file, position 0; the image is
     // unchanged when this throws (FileOpenError, ReadError, OutOfMemoryError).
     void LoadFromFile(const String& name, FileLock lock = FileLock::Exclusive);
+    // The same from a file already open.
+    void LoadFromFile(InputFile& file);
     // Writes the whole image, whatever the position, with WriteFileSafely.
     void SaveToFile(const String& name) const;
 

@@ -15,7 +15,9 @@ class PaintBox;
 class Timer;
 
 enum class MessageIcon { None, Information, Question, Error };
-enum class MessageButtons { Ok, YesNo };
+// YesNo starts on Yes; YesNoDefaultNo on No, for a question whose Yes
+// cannot be taken back.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 class Widgetset {

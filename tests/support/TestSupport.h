@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -178,6 +179,37 @@ std::string FailureMessage(Action action) {
         return failure.Message();
     }
     return "(no failure)";
+}
+
+#ifdef _WIN32
+// The system's message for a Windows error, as the file layer gives it.
+inline std::string WindowsReason(DWORD error) {
+    char text[512] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, sizeof text, nullptr);
+    std::string reason(text, length);
+    while (!reason.empty() && (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back()))))
+        reason.pop_back();
+    return reason;
+}
+#endif
+
+// The reasons the file layer gives for a missing file, and for a folder
+// where a file is wanted.
+inline std::string MissingFileReason() {
+#ifdef _WIN32
+    return WindowsReason(ERROR_FILE_NOT_FOUND);
+#else
+    return "No such file or directory";
+#endif
+}
+
+inline std::string FolderReason() {
+#ifdef _WIN32
+    return WindowsReason(ERROR_DIRECTORY);
+#else
+    return "Is a directory";
+#endif
 }
 
 // The number (1 = first) of the first call named name that action makes,

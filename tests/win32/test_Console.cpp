@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -38,17 +39,16 @@ TEST(Console, AFileOrPipeGetsTheUtf8BytesAsWritten) {
     EXPECT_EQ(ReadText(path), kNames);  // no CR added
 }
 
-TEST(Console, AConsoleGetsTheTextAsUtf16EvenWhenASequenceIsSplit) {
+// Wine's consoles have a screen buffer only with a display; a console made
+// without one starts Wine's desktop process, which would keep the test
+// run's output pipe open. ctest runs this suite alone under Xvfb.
+TEST(ConsoleScreen, GetsTheTextAsUtf16EvenWhenASequenceIsSplit) {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
     FreeConsole();  // a program Wine starts from a terminal shares that terminal's console
-    if (!AllocConsole()) GTEST_SKIP() << "no console can be made";
+    ASSERT_TRUE(AllocConsole());
     // A fresh screen buffer: its cursor is at the top left.
     HANDLE console = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
     ASSERT_NE(console, INVALID_HANDLE_VALUE) << GetLastError();
-    DWORD written = 0;
-    if (!WriteConsoleW(console, L"", 0, &written, nullptr) && GetLastError() == ERROR_INVALID_HANDLE) {
-        FreeConsole();
-        GTEST_SKIP() << "Wine's consoles have a screen only with a display (the run under Xvfb has one)";
-    }
     {
         fw::win32::ConsoleStreamBuffer buffer(console);
         std::ostream out(&buffer);

@@ -68,6 +68,64 @@ TEST_F(WindowsFiles, AFileAnotherHandleHoldsIsRefusedAndKept) {
     EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
 }
 
+TEST_F(WindowsFiles, AFileInUseSaysSoInItsReason) {
+    WriteText(At("f"), "keep");
+    ForeignHolder other(At("f"));
+    try {
+        Load(At("f"));
+        ADD_FAILURE() << "the load went through";
+    } catch (const fw::FileOpenError& failure) {
+        EXPECT_EQ(failure.Reason(), fw::FileInUseReason);
+    }
+}
+
+TEST_F(WindowsFiles, AWriteLockKeepsOtherProgramsOutButLetsThisOneReadAndReplace) {
+    WriteText(At("f"), "old");
+    {
+        fw::WriteLock lock(At("f"));
+        EXPECT_EQ(OpenSharingReads(At("f")), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(Load(At("f")), "old");
+        EXPECT_EQ(Load(At("f")), "old");  // read from the start again
+        Save(At("f"), "new");
+    }
+    EXPECT_EQ(ReadText(At("f")), "new");
+    EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
+}
+
+// Every call the save makes is failed in turn, once and from then on: the
+// old file stays whole (or is wholly new once the rename went through), no
+// temporary file is left, and the failure is reported.
+TEST_F(WindowsFiles, ASaveFailingAtAnyStepLeavesTheOldFileWhole) {
+    for (const int error : {ERROR_DISK_FULL, ERROR_ACCESS_DENIED}) {
+        for (const auto repeat : {fw::FaultSeam::Repeat::Once, fw::FaultSeam::Repeat::FromThenOn}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(testing::Message() << "error " << error << ", call " << n
+                                                << (repeat == fw::FaultSeam::Repeat::Once ? " once" : " on"));
+                WriteText(At("f"), "the old roster");
+                fw::FaultSeam::Reset();
+                fw::FaultSeam::FailCall(n, error, repeat);
+                const std::string message = MessageOf<fw::Exception>([&] { Save(At("f"), "the new roster, longer"); });
+                const bool fired = fw::FaultSeam::Fired();
+                const std::vector<std::string> calls = fw::FaultSeam::Calls();
+                fw::FaultSeam::Disengage();
+
+                EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
+                if (!fired) {
+                    EXPECT_EQ(message, "(no failure)");
+                    EXPECT_EQ(ReadText(At("f")), "the new roster, longer");
+                    break;
+                }
+                const auto before = [&](const char* call) {
+                    return std::find(calls.begin(), calls.begin() + (n - 1), call) != calls.begin() + (n - 1);
+                };
+                EXPECT_FALSE(before("rename")) << "nothing can fail after the rename";
+                EXPECT_EQ(ReadText(At("f")), "the old roster");
+                EXPECT_EQ(message, before("mkostemp") ? "ｽﾄﾘｰﾑへの書き込みｴﾗｰ" : CreateMessage(At("f")));
+            }
+        }
+    }
+}
+
 TEST_F(WindowsFiles, AnOpenFileIsSharedWithNobody) {
     WriteText(At("f"), "abc");
     fw::InputFile reading(At("f"), fw::FileLock::Exclusive);

@@ -1,24 +1,35 @@
 // A small X client for the start-up benchmark.
 //
-//   window_probe start [--settle MS] PROGRAM [ARGS...]
-//     Starts PROGRAM and waits for its first top-level window to be mapped;
-//     lets it draw for MS milliseconds (default 300), asks the window to
-//     close (WM_DELETE_WINDOW) and waits for the program to end. Prints
-//     "MAP_MICROSECONDS PEAK_RSS_KB": from just before the exec to the
-//     MapNotify, and the program's peak resident set from wait4().
+//   window_probe start [--settle MS] [--text-pixels N] PROGRAM [ARGS...]
+//     Starts PROGRAM and waits for its first top-level window to be mapped,
+//     then grabs the window's pixels about every millisecond until at least
+//     N (default 40) of them are text-dark; lets it draw for MS milliseconds
+//     more (default 300), asks the window to close (WM_DELETE_WINDOW) and
+//     waits for the program to end. Prints
+//     "TEXT_MICROSECONDS MAP_MICROSECONDS PEAK_RSS_KB": from just before the
+//     exec to the grab that first saw text and to the MapNotify, and the
+//     program's peak resident set from wait4().
 //   window_probe close WINDOW_ID
 //     Asks the window to close, as its frame's close box does.
 //
 // Without a window manager (a private Xvfb) a top-level window is a child
-// of the root window, so SubstructureNotify on the root reports its map.
+// of the root window, so SubstructureNotify on the root reports its map. The
+// root should be light (Xvfb -wr): a window shows what lay under it until
+// it first draws.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/resource.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +38,10 @@
 namespace {
 
 constexpr int kTimeoutMilliseconds = 20000;
+constexpr long long kGrabIntervalMicroseconds = 1000;
+// A text-dark pixel has every channel at most this (of 255). Text is black,
+// and its antialiased edges lighter; the darkest 3-D shadow is 0x40.
+constexpr unsigned kDarkLimit = 0x30;
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "window_probe: %s\n", message.c_str());
@@ -37,6 +52,12 @@ long long NowMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+}
+
+void SleepUntil(long long microseconds) {
+    const timespec until{static_cast<time_t>(microseconds / 1000000),
+                         static_cast<long>(microseconds % 1000000) * 1000};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }
 
 Display* OpenDisplay() {
@@ -81,6 +102,89 @@ Window WaitForTopLevelMap(Display* display, pid_t child) {
     Fail("no window was mapped");
 }
 
+// A grab that fails (the window went away, or reaches off the screen)
+// counts as one without text.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// Counts the text-dark pixels of a window, grabbed through shared memory:
+// a grab costs the X server one copy of the window and the program it
+// measures as little of the server's time as it can.
+class DarkPixelCounter {
+public:
+    DarkPixelCounter(Display* display, Window window) : display_(display), window_(window) {
+        XWindowAttributes attributes{};
+        if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes))
+            Fail("the X server cannot share a window's pixels (MIT-SHM)");
+        image_ = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr, &segment_,
+                                 attributes.width, attributes.height);
+        if (!image_ || image_->bits_per_pixel != 32) Fail("the window is not of 32-bit pixels");
+        segment_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
+        if (segment_.shmid < 0) Fail("shmget failed");
+        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        segment_.readOnly = False;
+        if (!XShmAttach(display, &segment_)) Fail("XShmAttach failed");
+        XSync(display, False);
+        shmctl(segment_.shmid, IPC_RMID, nullptr);  // freed once both sides detach
+        limit_ = ChannelLimit(image_->red_mask) | ChannelLimit(image_->green_mask) |
+                 ChannelLimit(image_->blue_mask);
+    }
+    ~DarkPixelCounter() {
+        XShmDetach(display_, &segment_);
+        XSync(display_, False);
+        XDestroyImage(image_);
+        shmdt(segment_.shmaddr);
+    }
+    DarkPixelCounter(const DarkPixelCounter&) = delete;
+    DarkPixelCounter& operator=(const DarkPixelCounter&) = delete;
+
+    long Count() {
+        const auto previous = XSetErrorHandler(IgnoreError);
+        const bool grabbed = XShmGetImage(display_, window_, image_, 0, 0, AllPlanes);
+        XSetErrorHandler(previous);
+        if (!grabbed) return 0;
+        long dark = 0;
+        for (int y = 0; y < image_->height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(image_->data + y * image_->bytes_per_line);
+            for (int x = 0; x < image_->width; ++x) dark += IsDark(row[x]);
+        }
+        return dark;
+    }
+
+private:
+    // Within each channel's mask, the values up to kDarkLimit.
+    static uint32_t ChannelLimit(unsigned long mask) {
+        const int shift = std::countr_zero(mask);
+        const unsigned long maximum = mask >> shift;
+        return static_cast<uint32_t>((kDarkLimit * maximum / 255) << shift);
+    }
+    bool IsDark(uint32_t pixel) const {
+        const auto within = [&](unsigned long mask) { return (pixel & mask) <= (limit_ & mask); };
+        return within(image_->red_mask) && within(image_->green_mask) && within(image_->blue_mask);
+    }
+
+    Display* display_;
+    Window window_;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo segment_{};
+    uint32_t limit_ = 0;
+};
+
+// Grabs the window every kGrabIntervalMicroseconds until enough of its
+// pixels are dark; the time the deciding grab returned.
+long long WaitForText(Display* display, Window window, long textPixels, pid_t child) {
+    DarkPixelCounter counter(display, window);
+    const long long deadline = NowMicroseconds() + kTimeoutMilliseconds * 1000LL;
+    for (long long grab = NowMicroseconds(); grab < deadline; grab += kGrabIntervalMicroseconds) {
+        const bool text = counter.Count() >= textPixels;
+        const long long now = NowMicroseconds();
+        if (text) return now;
+        if (grab + kGrabIntervalMicroseconds < now) grab = now - kGrabIntervalMicroseconds;
+        SleepUntil(grab + kGrabIntervalMicroseconds);
+    }
+    kill(child, SIGKILL);
+    Fail("the window showed no text");
+}
+
 // Waits for the child to end; SIGKILL after the timeout.
 rusage WaitForExit(pid_t child) {
     rusage usage{};
@@ -98,10 +202,15 @@ rusage WaitForExit(pid_t child) {
 
 int Start(int argc, char** argv) {
     int settleMilliseconds = 300;
+    long textPixels = 40;
     int first = 2;
-    if (first + 1 < argc && std::strcmp(argv[first], "--settle") == 0) {
-        settleMilliseconds = std::atoi(argv[first + 1]);
-        first += 2;
+    for (; first + 1 < argc; first += 2) {
+        if (std::strcmp(argv[first], "--settle") == 0)
+            settleMilliseconds = std::atoi(argv[first + 1]);
+        else if (std::strcmp(argv[first], "--text-pixels") == 0)
+            textPixels = std::atol(argv[first + 1]);
+        else
+            break;
     }
     if (first >= argc) Fail("no program to start");
 
@@ -119,12 +228,13 @@ int Start(int argc, char** argv) {
     }
     const Window window = WaitForTopLevelMap(display, child);
     const long long mapped = NowMicroseconds();
+    const long long text = WaitForText(display, window, textPixels, child);
 
     usleep(static_cast<useconds_t>(settleMilliseconds) * 1000);
     SendDelete(display, window);
     const rusage usage = WaitForExit(child);
     XCloseDisplay(display);
-    std::printf("%lld %ld\n", mapped - started, usage.ru_maxrss);
+    std::printf("%lld %lld %ld\n", text - started, mapped - started, usage.ru_maxrss);
     return 0;
 }
 
@@ -140,7 +250,7 @@ int Close(const char* windowId) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "start") == 0) return Start(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(argv[2]);
-    std::fprintf(stderr, "usage: window_probe start [--settle MS] PROGRAM [ARGS...]\n"
+    std::fprintf(stderr, "usage: window_probe start [--settle MS] [--text-pixels N] PROGRAM [ARGS...]\n"
                          "       window_probe close WINDOW_ID\n");
     return 2;
 }

@@ -53,6 +53,29 @@ void PosixRead(benchmark::State& state) {
     }
 }
 
+// The floor of loading and listing: the plain read, then the 842 names,
+// each its 12 name bytes less every 0 byte, into a list that keeps its
+// room from one load to the next as the drop-down list's does.
+void PosixReadAndNames(benchmark::State& state) {
+    std::vector<char> buffer(roster::FileSize);
+    std::vector<std::string> names;
+    names.reserve(roster::RecordCount);
+    const char* path = editor->RosterPath().c_str();
+    for (auto _ : state) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        Check(fd >= 0 && ::read(fd, buffer.data(), buffer.size()) == roster::FileSize, "read failed");
+        ::close(fd);
+        names.clear();
+        for (int record = 0; record < roster::RecordCount; ++record) {
+            const char* bytes = buffer.data() + record * roster::RecordSize;
+            std::string& name = names.emplace_back();
+            for (int i = 0; i < roster::NameLength; ++i)
+                if (bytes[i] != 0) name += bytes[i];
+        }
+        benchmark::DoNotOptimize(names.data());
+    }
+}
+
 // Picking another warlord: the commit step for the one shown (seven
 // conversions and WriteByte), then the new one's seven fields.
 void CommitAndShow(benchmark::State& state) {
@@ -125,6 +148,7 @@ void AboutTickHeadless(benchmark::State& state) {
 BENCHMARK(LoadAndList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PosixRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PosixReadAndNames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CommitAndShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PosixDurableWrite)->Unit(benchmark::kMicrosecond);
@@ -178,6 +202,7 @@ int main(int argc, char** argv) {
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\nAgainst the POSIX floor, per operation:\n");
+        reporter.PrintRatio("LoadAndList", "PosixReadAndNames");
         reporter.PrintRatio("LoadAndList", "PosixRead");
         reporter.PrintRatio("LoadFile", "PosixRead");
         reporter.PrintRatio("SaveFile", "PosixDurableWrite");

@@ -6,8 +6,6 @@ namespace fw {
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
-std::ostream& StandardOutput() { return std::cout; }
-
-std::ostream& StandardError() { return std::cerr; }
+std::istream& StandardInput() { return std::cin; }
 
 }  // namespace fw

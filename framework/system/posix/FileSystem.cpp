@@ -1,14 +1,20 @@
 #include "framework/system/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
@@ -21,17 +27,47 @@ namespace {
 
 constexpr size_t kTransferChunk = 1 << 20;
 constexpr int kMaximumLinks = 40;
-const char kTemporarySuffix[] = ".vokta-tmp.XXXXXX";
+const char kTemporaryInfix[] = ".vokta-tmp.";
+constexpr size_t kTemporaryLetters = 6;  // the XXXXXX that MakeTemporary fills
+constexpr int64_t kLongestPause = 50'000'000;  // nanoseconds
 
-FileOpenError OpenFailure(const String& name) {
-    return FileOpenError(FormatText("ﾌｧｲﾙ %s は開けません", name));
+std::string Reason(int error) {
+    const char* description = ::strerrordesc_np(error);
+    return description ? description : "error " + std::to_string(error);
 }
 
-FileCreateError CreateFailure(const String& name) {
-    return FileCreateError(FormatText("ﾌｧｲﾙ %s を作成できません", name));
+// The reason for refusing what is not a regular file.
+std::string NotRegularReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? Reason(EISDIR) : "not a regular file";
 }
 
-WriteError WriteFailure() { return WriteError("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"); }
+// The reason for a failed lock: EWOULDBLOCK is another program's lock.
+std::string LockReason(int error) { return error == EWOULDBLOCK ? FileInUseReason : Reason(error); }
+
+FileOpenError OpenFailure(const String& name, const std::string& reason) {
+    return FileOpenError(FormatText("ﾌｧｲﾙ %s は開けません", name), reason);
+}
+
+FileCreateError CreateFailure(const String& name, const std::string& reason) {
+    return FileCreateError(FormatText("ﾌｧｲﾙ %s を作成できません", name), reason);
+}
+
+WriteError WriteFailure(const std::string& reason) { return WriteError("ｽﾄﾘｰﾑへの書き込みｴﾗｰ", reason); }
+
+NotDurableError NotDurable(const String& name, const std::string& reason) {
+    return NotDurableError(FormatText("ﾌｧｲﾙ %s は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません", name), reason);
+}
+
+// The program never changes its credentials.
+uid_t User() {
+    static const uid_t user = ::geteuid();
+    return user;
+}
+
+gid_t Group() {
+    static const gid_t group = ::getegid();
+    return group;
+}
 
 // A descriptor closed on destruction; a failure to close there is ignored:
 // nothing was written through it, or a failure was already reported.
@@ -58,14 +94,75 @@ private:
     int fd_;
 };
 
-int OpenForReading(const std::string& path) {
-    // Non-blocking so that a FIFO does not hang the open; regular files are
-    // unaffected, and anything else is refused after fstat.
-    return sys::Open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+// The files this process holds through WriteLocks (one entry per lock).
+std::vector<FileIdentity>& HeldByThisProcess() {
+    static std::vector<FileIdentity> held;
+    return held;
 }
 
-bool TryLock(int fd, FileLock lock) {
-    return sys::Flock(fd, (lock == FileLock::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+bool HeldHere(const struct stat& status) {
+    const std::vector<FileIdentity>& held = HeldByThisProcess();
+    return std::find(held.begin(), held.end(), IdentityOf(status)) != held.end();
+}
+
+// Nanoseconds on the monotonic clock.
+int64_t Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+int64_t LockDeadline() { return Now() + int64_t{LockWaitMilliseconds} * 1'000'000; }
+
+// Takes the lock on fd, polling until deadline while another program holds
+// it. Returns 0, or the error: EWOULDBLOCK when the wait ran out.
+int LockBefore(int fd, int operation, int64_t deadline) {
+    int64_t pause = 1'000'000;
+    for (;;) {
+        if (sys::Flock(fd, operation | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+        const int64_t left = deadline - Now();
+        if (left <= 0) return EWOULDBLOCK;
+        const int64_t nap = std::min(pause, left);
+        const timespec interval{static_cast<time_t>(nap / 1'000'000'000), static_cast<long>(nap % 1'000'000'000)};
+        ::nanosleep(&interval, nullptr);
+        pause = std::min(pause * 2, kLongestPause);
+    }
+}
+
+int LockOperation(FileLock lock) { return lock == FileLock::Exclusive ? LOCK_EX : LOCK_SH; }
+
+// Opens the regular file at path and takes lock on it, unless this process
+// holds it already. A previous holder may have renamed a new file over path
+// while we waited: then the file path names now is opened and locked in
+// turn. Non-blocking, so that a FIFO does not hang the open; status gets
+// the file's state once locked.
+int OpenLocked(const std::string& path, const String& name, FileLock lock, struct stat& status) {
+    const int64_t deadline = LockDeadline();
+    for (;;) {
+        Descriptor file(sys::Open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        if (!file.Valid() || sys::Fstat(file.Get(), status) != 0) throw OpenFailure(name, Reason(errno));
+        if (!S_ISREG(status.st_mode)) throw OpenFailure(name, NotRegularReason(status));
+        if (HeldHere(status)) return file.Release();
+        if (const int error = LockBefore(file.Get(), LockOperation(lock), deadline))
+            throw OpenFailure(name, LockReason(error));
+        const FileIdentity locked = IdentityOf(status);
+        if (sys::Stat(path, status) != 0) throw OpenFailure(name, Reason(errno));
+        if (IdentityOf(status) == locked) return file.Release();
+        if (Now() >= deadline) throw OpenFailure(name, FileInUseReason);
+    }
+}
+
+FileStamp StampOf(const struct stat& status) {
+    return {status.st_size, int64_t{status.st_mtim.tv_sec} * 1000000000 + status.st_mtim.tv_nsec};
 }
 
 // Everything up to and including the last "/", or "" for a bare name.
@@ -83,7 +180,7 @@ Target ResolveTarget(const std::string& path, const String& name) {
     Target target{path};
     for (int links = 0;; ++links) {
         if (sys::Lstat(target.path, target.status) != 0) {
-            if (errno != ENOENT) throw CreateFailure(name);
+            if (errno != ENOENT) throw CreateFailure(name, Reason(errno));
             return target;
         }
         if (!S_ISLNK(target.status.st_mode)) {
@@ -91,22 +188,58 @@ Target ResolveTarget(const std::string& path, const String& name) {
             return target;
         }
         std::string linked;
-        if (links == kMaximumLinks || sys::Readlink(target.path, linked) != 0) throw CreateFailure(name);
+        if (links == kMaximumLinks) throw CreateFailure(name, Reason(ELOOP));
+        if (sys::Readlink(target.path, linked) != 0) throw CreateFailure(name, Reason(errno));
         target.path = linked.starts_with('/') ? linked : DirectoryPrefix(target.path) + linked;
     }
 }
 
 // Checks that the existing target may be replaced and locks it, keeping
-// other opens out until the new file is in place. Returns the descriptor.
+// other opens out until the new file is in place. Returns the descriptor,
+// or -1 when, once locked, the target is no longer the file at its path
+// (the previous holder replaced it): the caller resolves it again.
 // Read-only stands for the Windows attribute too: no write bit at all
 // refuses the file even where root could write it. The lock is taken on a
 // descriptor opened for writing, so that the open itself refuses a file we
-// may not write.
-int LockExistingTarget(const Target& target, const String& name) {
-    if (!S_ISREG(target.status.st_mode) || (target.status.st_mode & 0222) == 0) throw CreateFailure(name);
+// may not write. A file this process holds through a WriteLock is in our
+// own hands already.
+int LockExistingTarget(Target& target, const String& name, int64_t deadline) {
+    if (!S_ISREG(target.status.st_mode)) throw CreateFailure(name, NotRegularReason(target.status));
+    if ((target.status.st_mode & 0222) == 0) throw CreateFailure(name, "the file is read-only");
     Descriptor lock(sys::Open(target.path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!lock.Valid() || !TryLock(lock.Get(), FileLock::Exclusive)) throw CreateFailure(name);
-    return lock.Release();
+    if (!lock.Valid()) throw CreateFailure(name, Reason(errno));
+    if (HeldHere(target.status)) return lock.Release();
+    if (const int error = LockBefore(lock.Get(), LOCK_EX, deadline)) throw CreateFailure(name, LockReason(error));
+    struct stat locked {};
+    if (sys::Fstat(lock.Get(), locked) != 0 || sys::Lstat(target.path, target.status) != 0)
+        throw CreateFailure(name, Reason(errno));
+    return IdentityOf(locked) == IdentityOf(target.status) ? lock.Release() : -1;
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
+    return entry.size() == prefix.size() + kTemporaryLetters && entry.starts_with(prefix) &&
+           std::all_of(entry.begin() + prefix.size(), entry.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// Removes what a replace of the target that was killed left behind: our own
+// regular files named as its temporary files are. Runs under the target's
+// lock, so that no replace of it is under way. Outside the fault seam, as
+// the replace does not depend on it.
+void RemoveStaleTemporaries(const std::string& targetPath) {
+    const std::string directory = DirectoryPrefix(targetPath);
+    const std::string prefix = targetPath.substr(directory.size()) + kTemporaryInfix;
+    DIR* entries = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status {};
+        if (IsTemporaryName(entry->d_name, prefix) &&
+            ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == User())
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 // A temporary file beside the target, created with mode (the umask
@@ -114,8 +247,9 @@ int LockExistingTarget(const Target& target, const String& name) {
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& targetPath, mode_t mode, const String& name)
-        : path_(targetPath + kTemporarySuffix), file_(sys::MakeTemporary(path_, mode)) {
-        if (!file_.Valid()) throw CreateFailure(name);
+        : path_(targetPath + kTemporaryInfix + std::string(kTemporaryLetters, 'X')),
+          file_(sys::MakeTemporary(path_, mode)) {
+        if (!file_.Valid()) throw CreateFailure(name, Reason(errno));
     }
     ~TemporaryFile() {
         if (renamed_) return;
@@ -140,42 +274,98 @@ private:
     bool renamed_ = false;
 };
 
-// Writes every byte, retrying interrupted writes; a short write fails.
-bool WriteAll(int fd, const char* data, size_t size) {
+// Writes every byte, retrying interrupted writes. A short write fails, with
+// reason telling why.
+bool WriteAll(int fd, const char* data, size_t size, std::string& reason) {
     size_t done = 0;
     while (done < size) {
         const size_t chunk = std::min(size - done, kTransferChunk);
         const ssize_t written = sys::Write(fd, data + done, chunk);
         if (written < 0 && errno == EINTR) continue;
-        if (written != static_cast<ssize_t>(chunk)) return false;
+        if (written != static_cast<ssize_t>(chunk)) {
+            reason = written < 0 ? Reason(errno) : "the system wrote only part of the data";
+            return false;
+        }
         done += chunk;
     }
     return true;
 }
 
-// A new file is created with the usual mode for the umask (or private when
-// asked); a replacement starts private and takes over the old file's mode
-// once written.
-mode_t TemporaryMode(const Target& target, NewFileAccess access) {
-    return target.exists || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+// The permissions a replace gives the file it writes.
+struct ModeChoice {
+    NewFileAccess access = NewFileAccess::Everyone;  // for a new file
+    std::optional<mode_t> copied;                    // the copied file's, for new and replaced files alike
+};
+
+// The final file's mode: a copy's source's, kept writable by its owner; a
+// replaced file's own; none for a new file, whose mode is its creation mode.
+std::optional<mode_t> FinalMode(const Target& target, const ModeChoice& choice) {
+    if (choice.copied) return (*choice.copied & 0777) | S_IWUSR;
+    if (target.exists) return target.status.st_mode & 07777;
+    return std::nullopt;
 }
 
-// Gives the replacement the old file's owner (where we may) and mode.
-bool TakeOverAttributes(int fd, const Target& target) {
-    if (!target.exists) return true;
-    static const uid_t user = ::geteuid();  // the program never changes its credentials
-    static const gid_t group = ::getegid();
+// The temporary file is never readable by more than the final file: a new
+// file is created with the usual mode for the umask (or private when
+// asked); any other starts at most private and takes its final mode once
+// written.
+mode_t TemporaryMode(const std::optional<mode_t>& finalMode, NewFileAccess access) {
+    if (finalMode) return *finalMode & 0600;
+    return access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+}
+
+// Gives the replacement the old file's owner (where we may) and its final
+// mode.
+bool TakeOverAttributes(int fd, const Target& target, const std::optional<mode_t>& finalMode) {
     const struct stat& old = target.status;
-    if (old.st_uid != user || old.st_gid != group) {
+    if (target.exists && (old.st_uid != User() || old.st_gid != Group())) {
         sys::Fchown(fd, old.st_uid, old.st_gid);  // refused unless privileged: the file becomes ours
     }
-    return sys::Fchmod(fd, old.st_mode & 07777) == 0;
+    return !finalMode || sys::Fchmod(fd, *finalMode) == 0;
 }
 
-bool SyncDirectory(const std::string& targetPath) {
+// 0, or the error that kept the directory from being flushed.
+int SyncDirectory(const std::string& targetPath) {
     std::string directory = DirectoryPrefix(targetPath);
     Descriptor handle(sys::Open(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return handle.Valid() && sys::Fsync(handle.Get()) == 0 && handle.Close();
+    if (!handle.Valid() || sys::Fsync(handle.Get()) != 0 || !handle.Close()) return errno;
+    return 0;
+}
+
+void Replace(const std::string& path, const String& name, const char* data, size_t size, const ModeChoice& choice) {
+    if (path.empty() || path.ends_with('/')) throw CreateFailure(name, Reason(path.empty() ? ENOENT : EISDIR));
+    const int64_t deadline = LockDeadline();
+    Target target;
+    int locked = -1;
+    for (;;) {
+        target = ResolveTarget(path, name);
+        if (!target.exists || (locked = LockExistingTarget(target, name, deadline)) >= 0) break;
+        if (Now() >= deadline) throw CreateFailure(name, FileInUseReason);
+    }
+    const Descriptor lock(locked);
+    if (target.exists) RemoveStaleTemporaries(target.path);
+
+    const std::optional<mode_t> finalMode = FinalMode(target, choice);
+    TemporaryFile temporary(target.path, TemporaryMode(finalMode, choice.access), name);
+    std::string reason;
+    if (!WriteAll(temporary.Fd(), data, size, reason)) throw WriteFailure(reason);
+    if (!TakeOverAttributes(temporary.Fd(), target, finalMode) || sys::Fsync(temporary.Fd()) != 0 ||
+        !temporary.Close() || !temporary.RenameOver(target.path)) {
+        throw WriteFailure(Reason(errno));
+    }
+    if (const int error = SyncDirectory(target.path)) throw NotDurable(name, Reason(error));
+}
+
+// Like mkdir -p, with mode 0700 for every directory it creates.
+bool MakeDirectories(const std::string& directory) {
+    for (size_t slash = directory.find('/', 1); slash != std::string::npos; slash = directory.find('/', slash + 1)) {
+        if (sys::Mkdir(directory.substr(0, slash), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat status {};
+    if (sys::Stat(directory, status) != 0) return false;
+    if (S_ISDIR(status.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 }  // namespace
@@ -184,15 +374,11 @@ InputFile::InputFile(const String& name, FileLock lock) : InputFile(ToSystemPath
 
 InputFile::InputFile(const NativePath& path, FileLock lock) : InputFile(path.Path, Utf8ToCp932(path.Path), lock) {}
 
-InputFile::InputFile(const std::string& path, const String& name, FileLock lock)
-    : fd_(OpenForReading(path)), size_(0) {
-    if (fd_ < 0) throw OpenFailure(name);
+InputFile::InputFile(const std::string& path, const String& name, FileLock lock) : fd_(-1) {
     struct stat status {};
-    if (!TryLock(fd_, lock) || sys::Fstat(fd_, status) != 0 || !S_ISREG(status.st_mode)) {
-        sys::Close(fd_);
-        throw OpenFailure(name);
-    }
-    size_ = status.st_size;
+    fd_ = OpenLocked(path, name, lock, status);
+    stamp_ = StampOf(status);
+    permissions_.Bits = status.st_mode & 07777;
 }
 
 InputFile::~InputFile() { sys::Close(fd_); }  // a reader has nothing to lose on close
@@ -202,46 +388,40 @@ void InputFile::ReadExactly(char* buffer, size_t count) {
     while (done < count) {
         const ssize_t got = sys::Read(fd_, buffer + done, std::min(count - done, kTransferChunk));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) throw ReadError("ｽﾄﾘｰﾑからの読み込みｴﾗｰ");
+        if (got <= 0) throw ReadError("ｽﾄﾘｰﾑからの読み込みｴﾗｰ", got < 0 ? Reason(errno) : "the file ended early");
         done += static_cast<size_t>(got);
     }
 }
 
-namespace {
+struct WriteLock::Held {
+    Descriptor file;
+    FileIdentity identity;
+};
 
-void Replace(const std::string& path, const String& name, const char* data, size_t size, NewFileAccess access) {
-    if (path.empty() || path.ends_with('/')) throw CreateFailure(name);
-    const Target target = ResolveTarget(path, name);
-
-    const Descriptor lock(target.exists ? LockExistingTarget(target, name) : -1);
-
-    TemporaryFile temporary(target.path, TemporaryMode(target, access), name);
-    if (!WriteAll(temporary.Fd(), data, size) || !TakeOverAttributes(temporary.Fd(), target) ||
-        sys::Fsync(temporary.Fd()) != 0 || !temporary.Close() || !temporary.RenameOver(target.path)) {
-        throw WriteFailure();
-    }
-    if (!SyncDirectory(target.path)) throw WriteFailure();
-}
-
-// Like mkdir -p, with mode 0700 for every directory it creates.
-bool MakeDirectories(const std::string& directory) {
-    for (size_t slash = directory.find('/', 1); slash != std::string::npos; slash = directory.find('/', slash + 1)) {
-        if (sys::Mkdir(directory.substr(0, slash), 0700) != 0 && errno != EEXIST) return false;
-    }
+WriteLock::WriteLock(const String& name) {
     struct stat status {};
-    return sys::Stat(directory, status) == 0 && S_ISDIR(status.st_mode);
+    const int fd = OpenLocked(ToSystemPath(name), name, FileLock::Exclusive, status);
+    held_.reset(new Held{Descriptor(fd), IdentityOf(status)});
+    HeldByThisProcess().push_back(held_->identity);
 }
 
-}  // namespace
+WriteLock::~WriteLock() {
+    std::vector<FileIdentity>& held = HeldByThisProcess();
+    held.erase(std::find(held.begin(), held.end(), held_->identity));
+}
 
 void WriteFileSafely(const String& name, const char* data, size_t size) {
-    Replace(ToSystemPath(name), name, data, size, NewFileAccess::Everyone);
+    Replace(ToSystemPath(name), name, data, size, {});
+}
+
+void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
+    Replace(ToSystemPath(name), name, data, size, {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits)});
 }
 
 void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewFileAccess access) {
     const String name = Utf8ToCp932(path.Path);
-    if (!MakeDirectories(DirectoryPrefix(path.Path))) throw CreateFailure(name);
-    Replace(path.Path, name, data, size, access);
+    if (!MakeDirectories(DirectoryPrefix(path.Path))) throw CreateFailure(name, Reason(errno));
+    Replace(path.Path, name, data, size, {access, std::nullopt});
 }
 
 bool FileExists(const String& name) {

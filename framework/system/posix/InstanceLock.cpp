@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -18,13 +19,11 @@ bool IsAbsolute(const char* path) {
     return path && path[0] == '/';
 }
 
-// The fallback under the shared temporary directory is used only when it is a
-// real directory of the user's own that nobody else may enter; opening it
-// without following a final symlink and checking the open descriptor leaves
-// no gap for a planted link or a swapped directory.
-int OpenPrivateTemporaryDirectory() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(IsAbsolute(tmp) ? tmp : "/tmp") + "/vokta-" + std::to_string(geteuid());
+// A fallback directory is used only when it is a real directory of the
+// user's own that nobody else may enter; opening it without following a
+// final symlink and checking the open descriptor leaves no gap for a planted
+// link or a swapped directory.
+int OpenPrivateDirectory(const std::string& path) {
     mkdir(path.c_str(), 0700);  // an existing one is checked below
     int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -38,21 +37,58 @@ int OpenPrivateTemporaryDirectory() {
     return fd;
 }
 
-// The directory holding the lock files, or -1 when none can be used safely.
-int OpenRuntimeDirectory() {
+std::string TemporaryFallback() {
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(IsAbsolute(tmp) ? tmp : "/tmp") + "/vokta-" + std::to_string(geteuid());
+}
+
+// $XDG_STATE_HOME/vokta, or ~/.local/state/vokta; its missing parents are
+// made private too. "" without a home.
+std::string StateFallback() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (IsAbsolute(state)) base = state;
+    else if (IsAbsolute(home)) base = std::string(home) + "/.local/state";
+    else return "";
+    for (size_t slash = base.find('/', 1); slash != std::string::npos; slash = base.find('/', slash + 1))
+        mkdir(base.substr(0, slash).c_str(), 0700);
+    mkdir(base.c_str(), 0700);
+    return base + "/vokta";
+}
+
+// The directories that may hold the lock files, best first.
+std::vector<std::string> Candidates() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (IsAbsolute(runtime)) return open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return OpenPrivateTemporaryDirectory();
+    if (IsAbsolute(runtime)) return {runtime};
+    return {TemporaryFallback(), StateFallback()};
+}
+
+int OpenCandidate(const std::string& path, bool isRuntimeDirectory) {
+    if (path.empty()) return -1;
+    if (isRuntimeDirectory) return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return OpenPrivateDirectory(path);
+}
+
+// The lock file called name in the first directory that can hold it
+// safely, or -1.
+int OpenLockFile(const std::string& fileName) {
+    const std::vector<std::string> candidates = Candidates();
+    const bool runtime = candidates.size() == 1;
+    for (const std::string& candidate : candidates) {
+        int directory = OpenCandidate(candidate, runtime);
+        if (directory < 0) continue;
+        int fd = openat(directory, fileName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        close(directory);
+        if (fd >= 0) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
 
 std::optional<InstanceLock> InstanceLock::Acquire(const String& name) {
-    int directory = OpenRuntimeDirectory();
-    if (directory < 0) return InstanceLock(-1);
-    std::string fileName = "vokta-" + name + ".lock";
-    int fd = openat(directory, fileName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    close(directory);
+    int fd = OpenLockFile("vokta-" + name + ".lock");
     if (fd < 0) return InstanceLock(-1);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool heldElsewhere = errno == EWOULDBLOCK;

@@ -207,6 +207,8 @@ bool RegistryHive::Save(const std::string& path) const {
     try {
         WriteFileSafely(NativePath{path}, text.data(), text.size(), NewFileAccess::OwnerOnly);
         return true;
+    } catch (const NotDurableError&) {
+        return true;  // stored: only a crash now could take it back
     } catch (const Exception&) {
         return false;
     }

@@ -1,27 +1,17 @@
 #include "framework/system/Console.h"
 
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
+
+#include <cstdio>
+#include <iostream>
 
 #include "framework/system/win32/ConsoleStream.h"
 #include "framework/system/win32/WideText.h"
 
 namespace fw {
-
-namespace {
-
-// A standard handle's stream, flushed when the program ends.
-struct StandardStream {
-    explicit StandardStream(DWORD which) : buffer(GetStdHandle(which)), stream(&buffer) {
-        if (which == STD_ERROR_HANDLE) stream.setf(std::ios::unitbuf);  // as std::cerr
-    }
-    ~StandardStream() { stream.flush(); }
-
-    win32::ConsoleStreamBuffer buffer;
-    std::ostream stream;
-};
-
-}  // namespace
 
 // argv holds the arguments in the ANSI code page, which may not hold them:
 // the UTF-16 command line is split by the rules every Windows program uses.
@@ -34,6 +24,28 @@ std::vector<std::string> CommandLineArguments(int, char**) {
     return arguments;
 }
 
+std::istream& StandardInput() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    return std::cin;
+}
+
+namespace win32 {
+
+namespace {
+
+// A standard handle's stream, flushed when the program ends.
+struct StandardStream {
+    explicit StandardStream(DWORD which) : buffer(GetStdHandle(which)), stream(&buffer) {
+        if (which == STD_ERROR_HANDLE) stream.setf(std::ios::unitbuf);  // as std::cerr
+    }
+    ~StandardStream() { stream.flush(); }
+
+    ConsoleStreamBuffer buffer;
+    std::ostream stream;
+};
+
+}  // namespace
+
 std::ostream& StandardOutput() {
     static StandardStream output(STD_OUTPUT_HANDLE);
     return output.stream;
@@ -43,5 +55,7 @@ std::ostream& StandardError() {
     static StandardStream error(STD_ERROR_HANDLE);
     return error.stream;
 }
+
+}  // namespace win32
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 // as UTF-16 through WriteConsoleW, to anything else as the bytes themselves.
 #include <windows.h>
 
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -31,5 +32,10 @@ private:
     bool console_;
     std::string pending_;
 };
+
+// Standard output and standard error as such streams, flushed when the
+// program ends; a failed write sets the stream's badbit.
+std::ostream& StandardOutput();
+std::ostream& StandardError();
 
 }  // namespace fw::win32

@@ -60,14 +60,17 @@ HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD dispositi
     });
 }
 
-bool DiskFileSize(HANDLE file, int64_t& size) {
+bool DiskFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION& information) {
     return Guarded("fstat", false, [&] {
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
-            (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        if (GetFileType(file) != FILE_TYPE_DISK) {
+            SetLastError(ERROR_BAD_FILE_TYPE);
             return false;
         }
-        size = static_cast<int64_t>((uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow);
+        if (!GetFileInformationByHandle(file, &information)) return false;
+        if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            SetLastError(ERROR_DIRECTORY);
+            return false;
+        }
         return true;
     });
 }

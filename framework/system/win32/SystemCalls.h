@@ -22,9 +22,10 @@ namespace sys {
 
 // INVALID_HANDLE_VALUE on failure.
 HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition);
-// The size of an open file; false when it is not a file on a disk (a
-// directory, a pipe, a console, a device).
-bool DiskFileSize(HANDLE file, int64_t& size);
+// What the system knows of an open file; false when it is not a file on a
+// disk (a directory, a pipe, a console, a device), with the last error
+// ERROR_DIRECTORY for a directory and ERROR_BAD_FILE_TYPE for the others.
+bool DiskFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION& information);
 // INVALID_FILE_ATTRIBUTES on failure.
 DWORD Attributes(const std::wstring& path);
 // The path of the file an open handle holds, every link resolved.
