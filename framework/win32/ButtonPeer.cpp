@@ -13,6 +13,15 @@ void ButtonPeer::Command(WORD code) {
     if (code == BN_CLICKED) fw::user::Click(button_);
 }
 
+LRESULT ButtonPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        fw::user::Click(button_);
+        return 0;
+    }
+    if (message == WM_CHAR && wParam == L'\r') return 0;  // no beep
+    return Original(message, wParam, lParam);
+}
+
 void ButtonPeer::SyncKind() {
     const std::wstring text = Wide(button_.Text());
     if (WindowText(Handle()) != text) SetWindowTextW(Handle(), text.c_str());

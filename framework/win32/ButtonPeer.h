@@ -1,6 +1,6 @@
 #pragma once
-// A push button: the BUTTON control. Its click reaches the model through
-// fw::user::Click.
+// A push button: the BUTTON control. Its click (the mouse, Space, or Enter
+// while it has the focus) reaches the model through fw::user::Click.
 #include "framework/ui/Button.h"
 #include "framework/win32/ControlPeerBase.h"
 
@@ -12,6 +12,7 @@ public:
     void Command(WORD code) override;
 
 private:
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void SyncKind() override;
 
     Button& button_;

@@ -68,12 +68,9 @@ bool RunOpenDialog(OpenDialog& dialog) {
     request.nMaxFile = static_cast<DWORD>(name.size());
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&request)) return false;
-    std::optional<String> chosen = NarrowExactly(name.data());
-    if (!chosen) {
-        RunMessageBox("このファイル名は使えません。", App().Title(), MessageIcon::Error, MessageButtons::Ok);
-        return false;
-    }
-    dialog.FileName = *chosen;
+    // A character CP932 cannot hold becomes "?", which no file name has: the
+    // load then fails with the ordinary open message.
+    dialog.FileName = Narrow(name.data());
     return true;
 }
 
@@ -102,19 +99,50 @@ std::wstring FileUrl(const std::wstring& path) {
     return std::wstring(url.data(), length);
 }
 
-// Opens url with the program that opens .html files, so the anchor is kept
-// (opening a file URL through its association drops it); else through the
-// URL's own association.
-bool OpenInBrowser(HWND owner, const std::wstring& url) {
-    std::vector<wchar_t> browser(MAX_PATH * 4);
-    DWORD length = static_cast<DWORD>(browser.size());
-    if (SUCCEEDED(AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, L".html", L"open", browser.data(),
-                                    &length))) {
-        const std::wstring argument = L"\"" + url + L"\"";
-        if (reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", browser.data(), argument.c_str(), nullptr,
-                                                    SW_SHOWNORMAL)) > 32)
-            return true;
+// The default browser's command for web addresses, such as
+// "C:\...\browser.exe" -url "%1". ASSOCF_IS_PROTOCOL (0x1000) asks for the
+// user's own choice of browser; Windows before 8 knows it not.
+std::wstring BrowserCommand() {
+    for (ASSOCF flags : {static_cast<ASSOCF>(0x1000 | ASSOCF_NOTRUNCATE), static_cast<ASSOCF>(ASSOCF_NOTRUNCATE)}) {
+        std::vector<wchar_t> command(4096);
+        DWORD length = static_cast<DWORD>(command.size());
+        if (SUCCEEDED(AssocQueryStringW(flags, ASSOCSTR_COMMAND, L"http", L"open", command.data(), &length)))
+            return command.data();
     }
+    return {};
+}
+
+// Runs command with url in place of its %1 (or after it, when it has none).
+bool RunWithUrl(HWND owner, const std::wstring& command, const std::wstring& url) {
+    std::size_t programEnd;
+    std::wstring program;
+    if (!command.empty() && command[0] == L'"') {
+        programEnd = command.find(L'"', 1);
+        if (programEnd == std::wstring::npos) return false;
+        program = command.substr(1, programEnd - 1);
+        ++programEnd;
+    } else {
+        programEnd = std::min(command.find(L' '), command.size());
+        program = command.substr(0, programEnd);
+    }
+    std::wstring parameters = command.substr(programEnd);
+    bool placed = false;
+    for (const wchar_t* marker : {L"%1", L"%L", L"%l"})
+        for (std::size_t at = parameters.find(marker); at != std::wstring::npos;
+             at = parameters.find(marker, at + url.size())) {
+            parameters.replace(at, 2, url);
+            placed = true;
+        }
+    if (!placed) parameters += L" \"" + url + L"\"";
+    return reinterpret_cast<INT_PTR>(
+               ShellExecuteW(owner, L"open", program.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL)) > 32;
+}
+
+// The browser's own command for web addresses keeps the anchor, which
+// opening a file URL through the association of .html files drops.
+bool OpenInBrowser(HWND owner, const std::wstring& url) {
+    const std::wstring command = BrowserCommand();
+    if (!command.empty() && RunWithUrl(owner, command, url)) return true;
     return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) >
            32;
 }

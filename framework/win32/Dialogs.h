@@ -9,7 +9,7 @@ namespace fw::win32 {
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon, MessageButtons buttons);
 // GetOpenFileNameW with the dialog's filter, starting from its file name and
 // requiring neither the file nor its folder to exist: a typed new name is
-// taken. A name CP932 cannot hold is refused with a message.
+// taken.
 bool RunOpenDialog(OpenDialog& dialog);
 // Windows no longer has the old help viewer: the HTML document of the same
 // name (extension ".html") beside the program opens in the default browser,

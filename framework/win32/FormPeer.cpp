@@ -17,27 +17,6 @@ namespace {
 constexpr wchar_t FormClass[] = L"VoktaForm";
 constexpr UINT FollowFocus = WM_APP + 1;
 
-void RegisterFormClass() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = FormClass;
-    // The program's icon group 1, at the sizes of the title bar and task bar.
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&windowClass);
-}
-
 HWND OwnerWindow(Form& form) {
     for (Component* owner = form.Owner(); owner; owner = owner->Owner())
         if (auto* ownerForm = dynamic_cast<Form*>(owner))
@@ -53,8 +32,7 @@ DWORD FormPeer::Style(FormBorder border) {
 }
 
 DWORD FormPeer::ExStyle(FormBorder border) {
-    return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT
-                                        : WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+    return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : WS_EX_WINDOWEDGE;
 }
 
 Size FormPeer::Frame(FormBorder border) {
@@ -63,14 +41,33 @@ Size FormPeer::Frame(FormBorder border) {
     return {r.right - r.left - 100, r.bottom - r.top - 100};
 }
 
+void FormPeer::RegisterClassOnce() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = FormClass;
+    // The program's icon group 1, at the sizes of the title bar and task bar.
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    RegisterClassExW(&windowClass);
+}
+
 FormPeer::FormPeer(Form& form) : form_(form) {
-    RegisterFormClass();
+    RegisterClassOnce();
     window_ = CreateWindowExW(ExStyle(form.Border()), FormClass, Wide(form.Text()).c_str(), Style(form.Border()),
                               form.Left(), form.Top(), std::max(1, form.Width()), std::max(1, form.Height()),
-                              OwnerWindow(form), nullptr, GetModuleHandleW(nullptr), nullptr);
+                              OwnerWindow(form), nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return;
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
     if (form.Border() == FormBorder::Dialog) {
         // A dialog frame shows no icon and has no size or maximise entries.
         SendMessageW(window_, WM_SETICON, ICON_SMALL, 0);
@@ -198,6 +195,9 @@ void FormPeer::FrameChanged() {
 }
 
 LRESULT CALLBACK FormPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* peer = reinterpret_cast<FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!peer || peer->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
     return peer->Message(message, wParam, lParam);

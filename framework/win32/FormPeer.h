@@ -52,6 +52,7 @@ public:
     ControlPeerBase* PeerOf(const Control* control) const;
 
 private:
+    static void RegisterClassOnce();
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildChildren(Control& parent);

@@ -43,6 +43,21 @@ bool TakeTab(const MSG& message) {
     return true;
 }
 
+// The forms a modal form disables while it runs.
+struct Disabling {
+    HWND running;
+    std::vector<HWND> disabled;
+};
+
+BOOL CALLBACK DisableOtherForm(HWND window, LPARAM data) {
+    auto* state = reinterpret_cast<Disabling*>(data);
+    if (window != state->running && FormPeer::OfWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        EnableWindow(window, FALSE);
+        state->disabled.push_back(window);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 String ProgramFileName() {
@@ -102,22 +117,13 @@ bool Win32Widgetset::RunMessage() {
 
 void Win32Widgetset::RunModal(Form& form) {
     FormPeer& peer = EnsurePeer(form);
-    // Every other shown window of ours is disabled while the form runs.
-    std::vector<HWND> disabled;
-    DWORD process = GetCurrentProcessId();
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == process && window != peer.Handle() && IsWindowVisible(window) && IsWindowEnabled(window) &&
-            FormPeer::OfWindow(window)) {
-            EnableWindow(window, FALSE);
-            disabled.push_back(window);
-        }
-    }
+    // Every other shown form of this thread is disabled while the form runs.
+    Disabling disabling{peer.Handle(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), DisableOtherForm, reinterpret_cast<LPARAM>(&disabling));
     peer.Map();
     while (form.Showing() && !quitting_ && RunMessage()) {
     }
-    for (HWND window : disabled) EnableWindow(window, TRUE);
+    for (HWND window : disabling.disabled) EnableWindow(window, TRUE);
 }
 
 void Win32Widgetset::Run(Form& mainForm) {

@@ -21,26 +21,14 @@ std::wstring Wide(const String& text) {
     return wide;
 }
 
-namespace {
-
-String Convert(const std::wstring& text, DWORD flags, BOOL* usedDefault) {
+String Narrow(const std::wstring& text) {
     if (text.empty() || text.size() > INT_MAX / 2) return {};
     const int length = static_cast<int>(text.size());
-    const int needed = WideCharToMultiByte(ShiftJis, flags, text.data(), length, nullptr, 0, "?", usedDefault);
+    const int needed =
+        WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, "?", nullptr);
     if (needed <= 0) return {};
     String narrow(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(ShiftJis, flags, text.data(), length, narrow.data(), needed, "?", usedDefault);
-    return narrow;
-}
-
-}  // namespace
-
-String Narrow(const std::wstring& text) { return Convert(text, 0, nullptr); }
-
-std::optional<String> NarrowExactly(const std::wstring& text) {
-    BOOL usedDefault = FALSE;
-    String narrow = Convert(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
-    if (usedDefault || (narrow.empty() && !text.empty())) return std::nullopt;
+    WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), length, narrow.data(), needed, "?", nullptr);
     return narrow;
 }
 

@@ -4,7 +4,6 @@
 // Windows shows the same texts.
 #include "framework/win32/WindowsApi.h"
 
-#include <optional>
 #include <string>
 
 #include "framework/base/Text.h"
@@ -13,11 +12,9 @@ namespace fw::win32 {
 
 // A byte or pair that does not decode shows as a replacement character.
 std::wstring Wide(const String& text);
-// A character CP932 cannot hold becomes "?".
+// A character CP932 cannot hold becomes "?" (never a look-alike: a path
+// must name its file exactly).
 String Narrow(const std::wstring& text);
-// Nothing when a character has no CP932 form: for paths, which must name
-// the file exactly.
-std::optional<String> NarrowExactly(const std::wstring& text);
 
 std::wstring WindowText(HWND window);
 
