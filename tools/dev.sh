@@ -3,7 +3,7 @@
 #   tools/dev.sh deps    install the missing Debian packages
 #   tools/dev.sh build   deps, then configure and build into ./build
 #   tools/dev.sh run     build, then start the editor beside a fresh sample roster
-#   tools/dev.sh test    build, then run every test with ctest
+#   tools/dev.sh test    build, then run every test with ctest, the Windows build's too
 #   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
 #   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
 #   tools/dev.sh windows-package  windows, then make its installer and zip in ./build-windows
@@ -115,9 +115,11 @@ run() {
   exec "$editor"
 }
 
+# Every test: the Linux build's, then the Windows build's under Wine.
 run_tests() {
   build
   ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+  windows_test
 }
 
 # The toolchain is named on the first configure only: CMake keeps it in the
