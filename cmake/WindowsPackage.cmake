@@ -29,6 +29,7 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vokta)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The installer notes its folder in Software\VENDOR\Vokta; the uninstaller
 # removes that key and then the vendor's, which would otherwise stay empty.
+# (Verbatim: the script gets the backslashes and quotes as written here.)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
 string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
