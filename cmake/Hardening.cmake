@@ -27,14 +27,15 @@ if(VOKTA_HARDENED)
 endif()
 
 # Windows images have no PIE or RELRO: they are made relocatable for address
-# space layout randomisation and marked for data execution prevention. The
+# space layout randomisation and marked for data execution prevention, and
+# bear no link time, so that two builds of one commit are the same. The
 # stack protector's and fortified calls' runtime is mingw's libssp, which the
 # compiler driver links when it is told of the stack protector.
 function(vokta_harden target)
   if(VOKTA_HARDENED)
     target_compile_options(${target} PRIVATE ${VOKTA_HARDENING_COMPILE_FLAGS})
     if(WIN32)
-      target_link_options(${target} PRIVATE -fstack-protector-strong -Wl,--dynamicbase,--nxcompat)
+      target_link_options(${target} PRIVATE -fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--no-insert-timestamp)
     else()
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
       target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)

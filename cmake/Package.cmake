@@ -39,11 +39,7 @@ string(CONCAT CPACK_DEBIAN_VOKTA-ROSTER_DESCRIPTION
 
 # Every file in the packages bears the time of the latest changelog entry,
 # as dpkg-buildpackage does, unless SOURCE_DATE_EPOCH is set already.
-file(STRINGS ${PROJECT_SOURCE_DIR}/resources/packaging/changelog changelog_trailer REGEX "^ -- ")
-list(GET changelog_trailer 0 latest_trailer)
-string(REGEX REPLACE "^.*>  " "" latest_date "${latest_trailer}")
-execute_process(COMMAND date -d "${latest_date}" +%s OUTPUT_VARIABLE VOKTA_SOURCE_DATE_EPOCH
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+include(${PROJECT_SOURCE_DIR}/cmake/ReleaseTime.cmake)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake.in ${PROJECT_BINARY_DIR}/PackageTime.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageTime.cmake)
 include(CPack)

@@ -3,14 +3,16 @@
 #   tools/dev.sh deps    install the missing Debian packages
 #   tools/dev.sh build   deps, then configure and build into ./build
 #   tools/dev.sh run     build, then start the editor beside a fresh sample roster
-#   tools/dev.sh test    build, then run every test with ctest
+#   tools/dev.sh test    build, then run every test with ctest, the Windows build's too
 #   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
 #   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
+#   tools/dev.sh windows-package  windows, then make its installer and zip in ./build-windows
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
 # safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
-# package checks (tests/packaging/), the Windows build and its Wine runs need.
+# package checks (tests/packaging/), the Windows build, its Wine runs and its
+# installer need.
 # wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
@@ -23,7 +25,7 @@ PACKAGES=(
   strace valgrind jq
   libreoffice-calc-nogui
   g++-mingw-w64-i686-posix mingw-w64-tools
-  wine wine32 locales
+  wine wine32 locales nsis
 )
 # Under Wine a Japanese locale gives the ANSI code page 932 of the game's
 # players; the encoding tests run once with it.
@@ -113,9 +115,11 @@ run() {
   exec "$editor"
 }
 
+# Every test: the Linux build's, then the Windows build's under Wine.
 run_tests() {
   build
   ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+  windows_test
 }
 
 # The toolchain is named on the first configure only: CMake keeps it in the
@@ -134,6 +138,11 @@ windows_test() {
     ctest --test-dir "$BUILD_WINDOWS" --output-on-failure -j"$(nproc)"
 }
 
+windows_package() {
+  windows
+  (cd "$BUILD_WINDOWS" && cpack)
+}
+
 case "${1:-}" in
   deps) deps ;;
   build) build ;;
@@ -141,5 +150,6 @@ case "${1:-}" in
   test) run_tests ;;
   windows) windows ;;
   windows-test) windows_test ;;
-  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test" ;;
+  windows-package) windows_package ;;
+  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package" ;;
 esac
