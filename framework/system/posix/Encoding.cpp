@@ -2,36 +2,18 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+
+#include "framework/system/EncodingSteps.h"
 
 namespace fw {
 
 namespace {
 
-bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-// Bytes of the CP932 character at text[at] that did not decode.
-std::size_t Cp932Length(const std::string& text, std::size_t at) {
-    bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
-                IsTrailByte(static_cast<unsigned char>(text[at + 1]));
-    return pair ? 2 : 1;
-}
-
-// Bytes of the UTF-8 sequence at text[at] that did not convert.
-std::size_t Utf8Length(const std::string& text, std::size_t at) {
-    auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t n = 1;
-    while (n < length && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
-
-bool IsAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+using encoding::Cp932Length;
+using encoding::IsAscii;
+using encoding::Utf8Length;
 
 // One direction of glibc's iconv, putting a replacement in place of
 // whatever does not convert.

@@ -2,38 +2,18 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <climits>
 
+#include "framework/system/EncodingSteps.h"
 #include "framework/system/win32/WideText.h"
 
 namespace fw {
 
 namespace {
 
-bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-// Bytes of the CP932 character at text[at].
-std::size_t Cp932Length(const std::string& text, std::size_t at) {
-    bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
-                IsTrailByte(static_cast<unsigned char>(text[at + 1]));
-    return pair ? 2 : 1;
-}
-
-// Bytes of the UTF-8 sequence at text[at]: the lead byte and the
-// continuation bytes that follow it, up to the length the lead announces.
-std::size_t Utf8Length(const std::string& text, std::size_t at) {
-    auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t n = 1;
-    while (n < length && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
-
-bool IsAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+using encoding::Cp932Length;
+using encoding::IsAscii;
+using encoding::Utf8Length;
 
 // UTF-16 as CP932, exactly: nothing when a character has no CP932 form
 // (no best-fit look-alikes either, so the text converts back unchanged).
