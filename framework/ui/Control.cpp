@@ -33,6 +33,15 @@ void Control::SetBounds(const Rect& bounds) {
     Changed();
 }
 
+Rect Control::BoundsWithin(const Control* top) const {
+    Rect r = bounds_;
+    for (const Control* up = parent_; up && up != top; up = up->parent_) {
+        r.Left += up->Left();
+        r.Top += up->Top();
+    }
+    return r;
+}
+
 void Control::SetLeft(int left) { SetBounds({left, bounds_.Top, bounds_.Width, bounds_.Height}); }
 void Control::SetTop(int top) { SetBounds({bounds_.Left, top, bounds_.Width, bounds_.Height}); }
 void Control::SetWidth(int width) { SetBounds({bounds_.Left, bounds_.Top, width, bounds_.Height}); }

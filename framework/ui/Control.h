@@ -37,6 +37,10 @@ public:
     Form* ParentForm();
 
     Rect Bounds() const { return bounds_; }
+    // The bounds in the coordinates of the ancestor top (of the outermost
+    // parent when top is nullptr or not an ancestor): each parent's offset
+    // below top added.
+    Rect BoundsWithin(const Control* top) const;
     void SetBounds(const Rect& bounds);
     int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }

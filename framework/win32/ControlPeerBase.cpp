@@ -85,15 +85,7 @@ LRESULT ControlPeerBase::Original(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(window_, message, wParam, lParam);
 }
 
-Rect ControlPeerBase::WindowRect() const {
-    Rect r = control_.Bounds();
-    const Control* top = form_ ? &form_->Model() : nullptr;
-    for (const Control* up = control_.Parent(); up && up != top; up = up->Parent()) {
-        r.Left += up->Left();
-        r.Top += up->Top();
-    }
-    return r;
-}
+Rect ControlPeerBase::WindowRect() const { return control_.BoundsWithin(form_ ? &form_->Model() : nullptr); }
 
 Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
 
