@@ -32,8 +32,10 @@ if [[ ${1:-} == --session ]]; then
   # open and ctest would wait for it forever. A program of the session's own
   # starts them, if the holder has not yet, before any test runs.
   "$0" "$root" cmd.exe /c exit </dev/null >/dev/null 2>&1 {holder}>&-
+  # The command does not get the holder's pipe: a process it leaves behind
+  # would keep the session open.
   status=0
-  "$@" || status=$?
+  "$@" {holder}>&- || status=$?
   exec {holder}>&-
   wait "$holder_pid" || true
   exit "$status"

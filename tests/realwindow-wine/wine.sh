@@ -31,7 +31,7 @@ RW_DIALOG_TITLE="開く"
 eval "$(declare -f rw_fail | sed '1s/rw_fail/rw_lib_fail/')"
 rw_fail() {
   if [[ -n ${RW_WM_PID:-} ]] && ! kill -0 "$RW_WM_PID" 2>/dev/null; then
-    rw_log "openbox is no longer running: $(head -c 500 "$RW_TMP/openbox.log")"
+    rw_log "openbox is no longer running: $(head -c 500 "$RW_TMP/wm.log")"
   fi
   rw_lib_fail "$@"
 }
@@ -58,16 +58,8 @@ rw_wine_setup() {
 }
 
 rw_start_display() {
+  [[ ${RW_WINE_WM:-openbox} == none ]] || RW_WM=openbox
   rw_start_xvfb
-  [[ ${RW_WINE_WM:-openbox} == none ]] && return 0
-  openbox >"$RW_TMP/openbox.log" 2>&1 &
-  RW_WM_PID=$!
-  RW_PIDS+=("$RW_WM_PID")
-  local deadline=$((SECONDS + RW_TIMEOUT))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    ((SECONDS < deadline)) || rw_fail "openbox did not start"
-    sleep 0.1
-  done
 }
 
 rw_start() {

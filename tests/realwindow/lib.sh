@@ -71,7 +71,13 @@ rw_setup() {
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   trap rw_cleanup EXIT
   trap 'rw_log "stopped (signal or the ${RW_LIMIT}s limit)"; exit 1' INT TERM
-  (sleep "$RW_LIMIT" && kill -TERM $$) >/dev/null 2>&1 &
+  # The watchdog takes its sleep with it when cleanup stops it.
+  (
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep "$RW_LIMIT" &
+    sleeper=$!
+    wait "$sleeper" && kill -TERM $$
+  ) >/dev/null 2>&1 &
   RW_PIDS+=($!)
   for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || rw_fail "$tool is not installed"
@@ -98,15 +104,41 @@ rw_start_wm() {
   local deadline=$((SECONDS + RW_TIMEOUT))
   command -v "$RW_WM" >/dev/null || rw_fail "$RW_WM is not installed"
   "$RW_WM" >"$RW_TMP/wm.log" 2>&1 &
-  RW_PIDS+=($!)
+  RW_WM_PID=$!
+  RW_PIDS+=("$RW_WM_PID")
   while ((SECONDS < deadline)); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+      rw_wait_wm_answers "$deadline"
       rw_log "$RW_WM runs"
       return 0
     }
     sleep 0.1
   done
   rw_fail "$RW_WM did not start (see $RW_TMP/wm.log)"
+}
+
+# Waits, until the deadline $1 (in SECONDS), for the window manager to answer
+# requests. A manager that has claimed the screen may still be starting:
+# openbox can then sit idle with the requests it has already read, a program's
+# first map among them, until some later event wakes it. It is asked to add a
+# desktop and to take it away again; each request repeated is such an event.
+rw_wait_wm_answers() {
+  local deadline=$1 count
+  until count=$(xdotool get_num_desktops 2>/dev/null); do
+    ((SECONDS < deadline)) || rw_fail "the window manager gives no desktop count (see $RW_TMP/wm.log)"
+    sleep 0.1
+  done
+  rw_wm_sets_desktops "$((count + 1))" "$deadline" && rw_wm_sets_desktops "$count" "$deadline" ||
+    rw_fail "the window manager answers no request (see $RW_TMP/wm.log)"
+}
+
+rw_wm_sets_desktops() {
+  while ((SECONDS < $2)); do
+    xdotool set_num_desktops "$1" 2>/dev/null
+    sleep 0.1
+    [[ $(xdotool get_num_desktops 2>/dev/null) == "$1" ]] && return 0
+  done
+  return 1
 }
 
 rw_start() {
@@ -151,6 +183,8 @@ rw_wait_window() {
     fi
     sleep 0.1
   done
+  rw_log "named top-level windows: $(xwininfo -root -children 2>/dev/null | grep '"')"
+  rw_log "window manager's output: $(head -c 2000 "$RW_TMP/wm.log" 2>/dev/null)"
   rw_fail "no visible window \"$title\" within ${2:-$RW_TIMEOUT}s"
 }
 
