@@ -4,8 +4,6 @@
 
 #include <FL/Fl.H>
 
-#include <time.h>
-
 #include <algorithm>
 
 #include "framework/fltk/KeyboardFocus.h"
@@ -19,13 +17,10 @@ namespace fw::fltk {
 
 namespace {
 
-// Seconds on the monotonic clock (<chrono> cannot be compiled with the
-// CP932 execution character set).
-double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
+// How long a placement request waits for the window manager, and how often
+// it is repeated meanwhile.
+constexpr double kPlacementWait = 3.0;
+constexpr int kPlacementRepeats = 3;
 
 std::vector<FormPeer*>& LivePeers() {
     static std::vector<FormPeer*> peers;
@@ -45,7 +40,12 @@ FormWindow::FormWindow(int w, int h) : Fl_Double_Window(w, h) {
     force_position(1);
     box(FL_FLAT_BOX);
     color(look::Face);
-    resizable(nullptr);
+    // FLTK pins a window that has no resizable widget to its new size each
+    // time the program resizes it, and a window manager then takes its
+    // resize handles away for a moment, which changes the frame. The window
+    // counts as resizable; what FLTK does to the controls as it resizes is
+    // undone at once (FormPeer::Relayout).
+    resizable(this);
     callback(WindowCallback);
 }
 
@@ -132,6 +132,7 @@ void FormPeer::BuildChildren(Control& parent) {
 
 void FormPeer::DestroyWindow() {
     if (!window_) return;
+    ForgetPlacementRequest();
     window_->peer = nullptr;
     window_->hide();
     Fl::delete_widget(window_);
@@ -165,40 +166,79 @@ void FormPeer::SyncGeometry() {
     // Without a window manager the frame is empty and the client area is the
     // outer box.
     Rect client = ClientBox(form_.Bounds(), Frame());
-    int x = client.Left, y = client.Top;
-    int w = std::max(1, client.Width), h = std::max(1, client.Height);
+    client.Width = std::max(1, client.Width);
+    client.Height = std::max(1, client.Height);
     syncingGeometry_ = true;
-    if (window_->x() != x || window_->y() != y || window_->w() != w || window_->h() != h)
-        window_->resize(x, y, w, h);
-    if (form_.Border() == FormBorder::Dialog) window_->size_range(w, h, w, h);
-    else window_->size_range(std::min(w, 120), std::min(h, 60));
+    if (!(WindowClient() == client)) {
+        window_->resize(client.Left, client.Top, client.Width, client.Height);
+        if (window_->shown()) RequestPlacement(client);
+    }
+    if (form_.Border() == FormBorder::Dialog) window_->size_range(client.Width, client.Height, client.Width, client.Height);
+    else window_->size_range(std::min(client.Width, 120), std::min(client.Height, 60));
     syncingGeometry_ = false;
 }
+
+Rect FormPeer::WindowClient() const { return {window_->x(), window_->y(), window_->w(), window_->h()}; }
 
 void FormPeer::WindowResized() {
     Relayout();
     if (syncingGeometry_ || !window_->shown()) return;
     FrameExtents frame = Frame();
-    bool settling = Now() < settledAt_ && WindowManagerRunning();
-    if (!(frame == knownFrame_) || settling) {
-        // The window manager has just framed or placed the window: the
-        // model's placement is applied again, with the frame it reports.
-        Size before = knownFrame_.Total();
-        knownFrame_ = frame;
-        if (WindowManagerRunning()) RememberFrame(form_.Border(), frame);
-        form_.FrameChanged(before);
-        // Framed and where the model wants it: what comes next is the user's.
-        Rect client{window_->x(), window_->y(), window_->w(), window_->h()};
-        if (ReadFrame(window_) && client == ClientBox(form_.Bounds(), frame)) settledAt_ = 0;
-        SyncGeometry();
-        return;
-    }
-    fw::user::FrameMoved(form_, OuterBox({window_->x(), window_->y(), window_->w(), window_->h()}, frame));
+    if (!(frame == knownFrame_)) return Reframed(frame);
+    if (request_) return PlaceAsRequested();
+    fw::user::FrameMoved(form_, OuterBox(WindowClient(), frame));
+}
+
+// The window manager has framed the window, or framed it anew: the model's
+// placement is applied again, with the frame it reports.
+void FormPeer::Reframed(const FrameExtents& frame) {
+    Size before = knownFrame_.Total();
+    knownFrame_ = frame;
+    if (WindowManagerRunning()) RememberFrame(form_.Border(), frame);
+    form_.FrameChanged(before);
+    SyncGeometry();
+}
+
+// A configure event while a request is open: the window has taken it, or
+// the window manager is still at work.
+void FormPeer::PlaceAsRequested() {
+    Rect client = request_->Client;
+    if (WindowClient() == client) return ForgetPlacementRequest();
+    if (request_->RepeatsLeft == 0) return;
+    --request_->RepeatsLeft;
+    syncingGeometry_ = true;
+    window_->resize(client.Left, client.Top, client.Width, client.Height);
+    syncingGeometry_ = false;
+}
+
+void FormPeer::RequestPlacement(const Rect& client) {
+    ForgetPlacementRequest();
+    // Without a window manager the X server moves the window at once.
+    if (!WindowManagerRunning()) return;
+    request_ = PlacementRequest{client, kPlacementRepeats};
+    Fl::add_timeout(kPlacementWait, PlacementRequestTimedOut, this);
+}
+
+void FormPeer::ForgetPlacementRequest() {
+    request_.reset();
+    Fl::remove_timeout(PlacementRequestTimedOut, this);
+}
+
+// A window not yet on the screen waits on: a manager too busy to map it has
+// not begun to place it.
+void FormPeer::PlacementRequestTimedOut(void* data) {
+    FormPeer* peer = static_cast<FormPeer*>(data);
+    if (!peer->window_ || !peer->window_->shown()) return peer->request_.reset();
+    if (!Viewable(peer->window_)) return Fl::repeat_timeout(kPlacementWait, PlacementRequestTimedOut, data);
+    peer->request_.reset();
+    fw::user::FrameMoved(peer->form_, OuterBox(peer->WindowClient(), peer->Frame()));
 }
 
 void FormPeer::Relayout() {
-    for (ControlPeerBase* peer : peers_)
-        if (peer->Model().GetAlign() != Align::None) peer->SyncGeometry();
+    // FLTK has moved the controls with the window's size: they go back to
+    // where the model has them.
+    for (Control* child : form_.Children())
+        if (ControlPeerBase* peer = PeerOf(child)) peer->SyncGeometry();
 }
 
 void FormPeer::Map(bool modal) {
@@ -211,13 +251,14 @@ void FormPeer::Map(bool modal) {
     }
     Sync();
     if (!window_->shown()) {
-        settledAt_ = Now() + 1.0;
         window_->show();
+        RequestPlacement(WindowClient());
     }
     ApplyFocus(true);
 }
 
 void FormPeer::Unmap() {
+    ForgetPlacementRequest();
     if (window_ && window_->shown()) window_->hide();
 }
 

@@ -5,6 +5,7 @@
 // fw::user::CloseBox.
 #include <FL/Fl_Double_Window.H>
 
+#include <optional>
 #include <vector>
 
 #include "framework/fltk/ControlPeerBase.h"
@@ -63,7 +64,7 @@ public:
     // Puts FLTK's keyboard focus on the model's active control; force also
     // takes it from another window of ours.
     void ApplyFocus(bool force = false);
-    // The status bar and other aligned controls after a client-size change.
+    // Every control where the model has it, after the window's size changed.
     void Relayout();
 
     void AddPeer(ControlPeerBase* peer) { peers_.push_back(peer); }
@@ -83,17 +84,30 @@ private:
     void BuildChildren(Control& parent);
     void KeyboardTab(bool forward);
     void SyncGeometry();
+    Rect WindowClient() const;
+    void Reframed(const FrameExtents& frame);
+    void PlaceAsRequested();
+    void RequestPlacement(const Rect& client);
+    void ForgetPlacementRequest();
+    static void PlacementRequestTimedOut(void* peer);
 
     Form& form_;
     FormWindow* window_ = nullptr;
     std::vector<ControlPeerBase*> peers_;
     bool syncingGeometry_ = false;
     FrameExtents knownFrame_;
-    // While a window manager frames and places a newly mapped window, its
-    // configure events are its own doing, not the user's: until the window
-    // is framed where the model wants it (or a second has passed), the
-    // model's placement is applied again instead of taken from the window.
-    double settledAt_ = 0;  // monotonic seconds
+    // The client box the program last asked for and has not yet seen the
+    // window take. A window manager answers such a request in steps of its
+    // own (framing, placing, applying requests it holds), and each step
+    // comes as a configure event: until the window shows the request, or it
+    // times out, those are not the user's moves. The request is repeated a
+    // few times for a manager that placed the window its own way meanwhile;
+    // at the time-out, where the window is counts.
+    struct PlacementRequest {
+        Rect Client;
+        int RepeatsLeft = 0;
+    };
+    std::optional<PlacementRequest> request_;
 };
 
 }  // namespace fw::fltk

@@ -17,6 +17,12 @@ bool WindowManagerRunning() {
     return XGetSelectionOwner(fl_display, atom) != 0;
 }
 
+bool Viewable(Fl_Window* window) {
+    if (!fl_display || !window || !window->shown()) return false;
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(fl_display, fl_xid(window), &attributes) && attributes.map_state == IsViewable;
+}
+
 namespace {
 
 bool MayTakeKeyboardFocus(Fl_Window* window) {
@@ -36,11 +42,8 @@ void SetKeyboardFocus(Window xid) {
 
 void TakeKeyboardFocus(Fl_Window* window) {
     if (!MayTakeKeyboardFocus(window)) return;
-    Window xid = fl_xid(window);
     XSync(fl_display, False);
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(fl_display, xid, &attributes) || attributes.map_state != IsViewable) return;
-    SetKeyboardFocus(xid);
+    if (Viewable(window)) SetKeyboardFocus(fl_xid(window));
 }
 
 void TakeKeyboardFocusOfViewable(Fl_Window* window) {

@@ -10,6 +10,8 @@ namespace fw::fltk {
 
 // True when a window manager runs on the display's screen.
 bool WindowManagerRunning();
+// True when the window is mapped and on the screen (asks the X server).
+bool Viewable(Fl_Window* window);
 
 // Gives window the X keyboard focus when no window manager runs and the
 // window is mapped.

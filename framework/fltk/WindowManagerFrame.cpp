@@ -63,7 +63,12 @@ std::optional<FrameExtents> FrameFromPosition(Window xid) {
     int outerWidth = static_cast<int>(frameWidth + 2 * frameBorder), outerHeight = static_cast<int>(frameHeight + 2 * frameBorder);
     left += static_cast<int>(frameBorder);
     top += static_cast<int>(frameBorder);
-    return FrameExtents{left, outerWidth - static_cast<int>(width) - left, top, outerHeight - static_cast<int>(height) - top};
+    FrameExtents extents{left, outerWidth - static_cast<int>(width) - left, top,
+                         outerHeight - static_cast<int>(height) - top};
+    // A frame the manager has only begun to build (still smaller than the
+    // window it holds) tells nothing yet.
+    if (extents.Left < 0 || extents.Right < 0 || extents.Top < 0 || extents.Bottom < 0) return std::nullopt;
+    return extents;
 }
 
 }  // namespace
