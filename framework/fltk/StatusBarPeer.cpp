@@ -19,12 +19,15 @@ StatusBarWidget::StatusBarWidget() : PeerWidget(0, 0, 10, 10) {
 
 void StatusBarWidget::draw() {
     draw_box(FL_FLAT_BOX, color());
-    UseFont(labelfont(), labelsize());
     std::vector<Rect> frames = StatusPanelFrames(Widths, {x(), y(), w(), h()});
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Rect& f = frames[i];
         if (f.Width <= 0) continue;
         DrawFrame(f.Left, f.Top, f.Width, f.Height, look::Shadow, look::Highlight);
+        // An empty panel opens no font: the status bar starts empty, and a
+        // font of its own costs a start-up a fifth of a megabyte.
+        if (Texts[i].empty()) continue;
+        UseFont(labelfont(), labelsize());
         fl_color(labelcolor());
         DrawTextIn(Texts[i], f.Left + 3, f.Top + 1, f.Width - 5, f.Height - 2, FL_ALIGN_LEFT);
     }
