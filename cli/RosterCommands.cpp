@@ -70,9 +70,12 @@ std::string ReadCsv(const std::string& csv, std::istream& in) {
     return text;
 }
 
-void WriteCsvFile(const fw::String& path, const std::string& text) {
+// Without force the file must be new, up to the moment it is put in place:
+// a file another program makes meanwhile is not written over.
+void WriteCsvFile(const fw::String& path, const std::string& text, bool force) {
     try {
-        fw::WriteFileSafely(path, text.data(), text.size());
+        if (force) fw::WriteFileSafely(path, text.data(), text.size());
+        else fw::CreateFileSafely(path, text.data(), text.size());
     } catch (const fw::Exception& failure) {
         throw ToolError(WithReason(ToTerminal(failure.Message()), failure.Reason()));
     }
@@ -137,7 +140,7 @@ void RunExport(const std::string& file, const std::string& csv, const ExportOpti
     }
     const fw::String path = ComponentPath(csv);
     CheckExportTarget(file, csv, path, options.Force);
-    WriteCsvFile(path, text);
+    WriteCsvFile(path, text, options.Force);
     out << "exported " << CountOfRecords(roster.Records().size()) << " to " << csv << '\n';
 }
 

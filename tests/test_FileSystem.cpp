@@ -119,6 +119,45 @@ TEST_F(FileSystemTest, RefusedTargetsAreLeftUntouched) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"readonly", "locked", "directory"}));
 }
 
+// A new file is written over nothing: what is at the name before is refused,
+// a dangling link too, and the rename into place refuses a file another
+// program made while ours was written.
+TEST_F(FileSystemTest, ANewFileIsWrittenOverNothing) {
+    const auto reasonOf = [](const std::string& path) {
+        return test_support::FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4); });
+    };
+    Put(At("taken"), "theirs");
+    fs::create_symlink("nowhere", dir_ / "dangling");
+    EXPECT_EQ(reasonOf(At("taken")), "the file already exists");
+    EXPECT_EQ(reasonOf(At("dangling")), "the file already exists");
+    EXPECT_EQ(reasonOf(At("new")), "(no failure)");
+    EXPECT_EQ(Get(At("new")), "ours");
+
+    // The rename itself: the other program's file stays, and so does ours.
+    Put(At("made meanwhile"), "theirs");
+    Put(At("ours.tmp"), "ours");
+    EXPECT_NE(fw::sys::RenameToNewName(At("ours.tmp"), At("made meanwhile")), 0);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Get(At("made meanwhile")), "theirs");
+    fs::remove(dir_ / "made meanwhile");
+    fs::remove(dir_ / "ours.tmp");
+    // The write it ends: refused, with nothing of ours left behind.
+    fw::FaultSeam::Reset();
+    fw::CreateFileSafely(At("clean run"), "ours", 4);
+    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+    const auto rename = std::find(calls.begin(), calls.end(), "rename");
+    ASSERT_NE(rename, calls.end());
+    fw::FaultSeam::Reset();
+    fw::FaultSeam::FailCall(static_cast<int>(rename - calls.begin()) + 1, EEXIST, fw::FaultSeam::Repeat::Once);
+    EXPECT_EQ(reasonOf(At("raced")), "the file already exists");
+    // A file system without that rename: a hard link does it.
+    fw::FaultSeam::Reset();
+    fw::FaultSeam::FailCall(static_cast<int>(rename - calls.begin()) + 1, EINVAL, fw::FaultSeam::Repeat::Once);
+    EXPECT_EQ(reasonOf(At("linked")), "(no failure)");
+    EXPECT_EQ(Get(At("linked")), "ours");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"taken", "dangling", "new", "clean run", "linked"}));
+}
+
 // Readers share a file; a writer has it alone. A lock held elsewhere is
 // waited for, and once the wait has run out the file is in use.
 TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {

@@ -132,6 +132,12 @@ void WriteFileSafely(const String& name, const char* data, size_t size, const Fi
 // private to the user.
 void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewFileAccess access);
 
+// Writes a new file name of size bytes of data, all or nothing, as the
+// replace does, but never over anything: FileCreateError, with the reason
+// "the file already exists", when something (a symlink too) is at name
+// before the write, or is put there by another program while it is made.
+void CreateFileSafely(const String& name, const char* data, size_t size);
+
 // True when a file (anything but a directory) is at name, symlinks followed.
 bool FileExists(const String& name);
 

@@ -181,6 +181,17 @@ std::string FailureMessage(Action action) {
     return "(no failure)";
 }
 
+// The system's reason in the Failure that action throws, or "(no failure)".
+template <typename Failure, typename Action>
+std::string FailureReason(Action action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.Reason();
+    }
+    return "(no failure)";
+}
+
 #ifdef _WIN32
 // The system's message for a Windows error, as the file layer gives it.
 inline std::string WindowsReason(DWORD error) {

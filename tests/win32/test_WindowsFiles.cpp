@@ -14,6 +14,7 @@
 #include "framework/system/FileCopy.h"
 #include "framework/system/FileSystem.h"
 #include "framework/system/MemoryStream.h"
+#include "framework/system/win32/SystemCalls.h"
 #include "tests/support/TestSupport.h"
 
 using namespace test_support;
@@ -190,6 +191,25 @@ TEST_F(WindowsFiles, AShortWriteIsAFailureAndLeavesTheOldFile) {
     EXPECT_TRUE(fw::FaultSeam::Fired());
     EXPECT_EQ(ReadText(At("f")), "old contents");
     EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
+}
+
+// A new file is written over nothing: a file at the name is refused before
+// the write, and the move into place refuses one made meanwhile.
+TEST_F(WindowsFiles, ANewFileIsWrittenOverNothing) {
+    const auto reasonOf = [](const std::string& path) {
+        return FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4); });
+    };
+    WriteText(At("taken"), "theirs");
+    EXPECT_EQ(reasonOf(At("taken")), "the file already exists");
+    EXPECT_EQ(ReadText(At("taken")), "theirs");
+    EXPECT_EQ(reasonOf(At("new")), "(no failure)");
+    EXPECT_EQ(ReadText(At("new")), "ours");
+    WriteText(At("ours.tmp"), "ours");
+    EXPECT_FALSE(fw::sys::MoveToNewName(fs::path(At("ours.tmp")).wstring(), fs::path(At("taken")).wstring()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(ReadText(At("taken")), "theirs");
+    fs::remove(At("ours.tmp"));
+    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<std::string>{"taken", "new"}));
 }
 
 TEST_F(WindowsFiles, CopyAndRemove) {

@@ -267,6 +267,10 @@ public:
         renamed_ = sys::Rename(path_, target) == 0;
         return renamed_;
     }
+    bool RenameToNewName(const std::string& target) {
+        renamed_ = sys::RenameToNewName(path_, target) == 0;
+        return renamed_;
+    }
 
 private:
     std::string path_;
@@ -291,15 +295,16 @@ bool WriteAll(int fd, const char* data, size_t size, std::string& reason) {
     return true;
 }
 
-// The permissions a replace gives the file it writes.
-struct ModeChoice {
+// What a replace may write over, and the permissions it gives the file.
+struct ReplaceOptions {
     NewFileAccess access = NewFileAccess::Everyone;  // for a new file
     std::optional<mode_t> copied;                    // the copied file's, for new and replaced files alike
+    bool newFileOnly = false;                        // nothing may be at the name, before or at the rename
 };
 
 // The final file's mode: a copy's source's, kept writable by its owner; a
 // replaced file's own; none for a new file, whose mode is its creation mode.
-std::optional<mode_t> FinalMode(const Target& target, const ModeChoice& choice) {
+std::optional<mode_t> FinalMode(const Target& target, const ReplaceOptions& choice) {
     if (choice.copied) return (*choice.copied & 0777) | S_IWUSR;
     if (target.exists) return target.status.st_mode & 07777;
     return std::nullopt;
@@ -332,16 +337,35 @@ int SyncDirectory(const std::string& targetPath) {
     return 0;
 }
 
-void Replace(const std::string& path, const String& name, const char* data, size_t size, const ModeChoice& choice) {
-    if (path.empty() || path.ends_with('/')) throw CreateFailure(name, Reason(path.empty() ? ENOENT : EISDIR));
+const char kFileExistsReason[] = "the file already exists";
+
+// The name for a new file only: a symlink, even a dangling one, is
+// something there already.
+Target NewTarget(const std::string& path, const String& name) {
+    Target target{path};
+    if (sys::Lstat(path, target.status) == 0) throw CreateFailure(name, kFileExistsReason);
+    if (errno != ENOENT) throw CreateFailure(name, Reason(errno));
+    return target;
+}
+
+// The target, locked when it exists.
+Target LockedTarget(const std::string& path, const String& name, int& locked) {
     const int64_t deadline = LockDeadline();
-    Target target;
-    int locked = -1;
     for (;;) {
-        target = ResolveTarget(path, name);
-        if (!target.exists || (locked = LockExistingTarget(target, name, deadline)) >= 0) break;
+        Target target = ResolveTarget(path, name);
+        if (!target.exists || (locked = LockExistingTarget(target, name, deadline)) >= 0) return target;
         if (Now() >= deadline) throw CreateFailure(name, FileInUseReason);
     }
+}
+
+bool PutInPlace(TemporaryFile& temporary, const Target& target, const ReplaceOptions& choice) {
+    return choice.newFileOnly ? temporary.RenameToNewName(target.path) : temporary.RenameOver(target.path);
+}
+
+void Replace(const std::string& path, const String& name, const char* data, size_t size, const ReplaceOptions& choice) {
+    if (path.empty() || path.ends_with('/')) throw CreateFailure(name, Reason(path.empty() ? ENOENT : EISDIR));
+    int locked = -1;
+    const Target target = choice.newFileOnly ? NewTarget(path, name) : LockedTarget(path, name, locked);
     const Descriptor lock(locked);
     if (target.exists) RemoveStaleTemporaries(target.path);
 
@@ -350,7 +374,12 @@ void Replace(const std::string& path, const String& name, const char* data, size
     std::string reason;
     if (!WriteAll(temporary.Fd(), data, size, reason)) throw WriteFailure(reason);
     if (!TakeOverAttributes(temporary.Fd(), target, finalMode) || sys::Fsync(temporary.Fd()) != 0 ||
-        !temporary.Close() || !temporary.RenameOver(target.path)) {
+        !temporary.Close()) {
+        throw WriteFailure(Reason(errno));
+    }
+    if (!PutInPlace(temporary, target, choice)) {
+        // Another program made the file while ours was written: its file stays.
+        if (errno == EEXIST && choice.newFileOnly) throw CreateFailure(name, kFileExistsReason);
         throw WriteFailure(Reason(errno));
     }
     if (const int error = SyncDirectory(target.path)) throw NotDurable(name, Reason(error));
@@ -422,6 +451,12 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
     const String name = Utf8ToCp932(path.Path);
     if (!MakeDirectories(DirectoryPrefix(path.Path))) throw CreateFailure(name, Reason(errno));
     Replace(path.Path, name, data, size, {access, std::nullopt});
+}
+
+void CreateFileSafely(const String& name, const char* data, size_t size) {
+    ReplaceOptions options;
+    options.newFileOnly = true;
+    Replace(ToSystemPath(name), name, data, size, options);
 }
 
 bool FileExists(const String& name) {

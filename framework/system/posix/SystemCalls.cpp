@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdint>
 #include <ctime>
@@ -135,6 +136,15 @@ int Close(int fd) {
 
 int Rename(const std::string& from, const std::string& to) {
     return Guarded("rename", [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int RenameToNewName(const std::string& from, const std::string& to) {
+    const int renamed =
+        Guarded("rename", [&] { return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
+    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    ::unlink(from.c_str());  // the file is in place; a second name left over harms nothing
+    return 0;
 }
 
 int Mkdir(const std::string& path, mode_t mode) {

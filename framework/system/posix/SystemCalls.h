@@ -36,6 +36,10 @@ int Fchown(int fd, uid_t owner, gid_t group);
 int Fsync(int fd);
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);
+// Renames from to to only while nothing is at to (EEXIST otherwise), with
+// RENAME_NOREPLACE, or as a hard link and an unlink where the file system
+// knows no such rename. Counted as "rename".
+int RenameToNewName(const std::string& from, const std::string& to);
 int Unlink(const std::string& path);
 int Mkdir(const std::string& path, mode_t mode);
 

@@ -313,6 +313,10 @@ public:
         renamed_ = sys::MoveReplacing(path_, target);
         return renamed_;
     }
+    bool RenameToNewName(const std::wstring& target) {
+        renamed_ = sys::MoveToNewName(path_, target);
+        return renamed_;
+    }
 
 private:
     std::wstring path_;
@@ -347,23 +351,34 @@ DWORD FinalAttributes(const Target& target, const std::optional<DWORD>& copied) 
     return kept ? kept : FILE_ATTRIBUTE_NORMAL;
 }
 
+const char kFileExistsReason[] = "the file already exists";
+
+bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS; }
+
 // Windows refuses to rename over a file that is open, even by us: the lock
 // on the old file is given up just before the rename. A program that opens
 // the file in that moment makes the rename fail, and the old file stays.
-// The rename writes through, so there is no folder to flush afterwards.
+// The rename writes through, so there is no folder to flush afterwards. A
+// new file only (newFileOnly) is never written over anything: what is at
+// the name before the write refuses it, and the rename refuses what another
+// program put there meanwhile.
 void Replace(const std::wstring& path, const String& name, const char* data, size_t size,
-             const std::optional<DWORD>& copied) {
+             const std::optional<DWORD>& copied, bool newFileOnly = false) {
     if (path.empty()) throw CreateFailure(name, Reason(ERROR_FILE_NOT_FOUND));
     if (IsSeparator(path.back())) throw CreateFailure(name, Reason(ERROR_DIRECTORY));
     Target target = ExamineTarget(path, name);
+    if (newFileOnly && target.exists) throw CreateFailure(name, kFileExistsReason);
     Handle lock(target.exists ? LockExistingTarget(target, name) : INVALID_HANDLE_VALUE);
     if (target.exists) RemoveStaleTemporaries(target.path);
 
     TemporaryFile temporary(target.path, FinalAttributes(target, copied), name);
     std::string reason;
     if (!WriteAll(temporary.Get(), data, size, reason)) throw WriteFailure(reason);
-    if (!sys::Flush(temporary.Get()) || !temporary.Close() || (lock.Valid() && !lock.Close()) ||
-        !temporary.RenameOver(target.path)) {
+    if (!sys::Flush(temporary.Get()) || !temporary.Close() || (lock.Valid() && !lock.Close())) {
+        throw WriteFailure(LastReason());
+    }
+    if (newFileOnly ? !temporary.RenameToNewName(target.path) : !temporary.RenameOver(target.path)) {
+        if (newFileOnly && IsExistsError(GetLastError())) throw CreateFailure(name, kFileExistsReason);
         throw WriteFailure(LastReason());
     }
 }
@@ -402,6 +417,10 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
     if (!wide) throw CreateFailure(name, "the name is not UTF-8");
     if (!MakeDirectories(DirectoryPrefix(*wide))) throw CreateFailure(name, LastReason());
     Replace(*wide, name, data, size, std::nullopt);
+}
+
+void CreateFileSafely(const String& name, const char* data, size_t size) {
+    Replace(Cp932Path(name, CreateFailure), name, data, size, std::nullopt, true);
 }
 
 bool FileExists(const String& name) {

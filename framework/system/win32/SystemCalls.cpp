@@ -129,6 +129,10 @@ bool MoveReplacing(const std::wstring& from, const std::wstring& to) {
     });
 }
 
+bool MoveToNewName(const std::wstring& from, const std::wstring& to) {
+    return Guarded("rename", false, [&] { return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0; });
+}
+
 bool MakeDirectory(const std::wstring& path) {
     return Guarded("mkdir", false, [&] { return CreateDirectoryW(path.c_str(), nullptr) != 0; });
 }

@@ -40,6 +40,8 @@ bool Flush(HANDLE file);
 bool Close(HANDLE file);
 // Renames from over to, replacing it, and returns once the rename is on disk.
 bool MoveReplacing(const std::wstring& from, const std::wstring& to);
+// The same, only while nothing is at to (ERROR_ALREADY_EXISTS otherwise).
+bool MoveToNewName(const std::wstring& from, const std::wstring& to);
 bool MakeDirectory(const std::wstring& path);
 bool Delete(const std::wstring& path);
 
