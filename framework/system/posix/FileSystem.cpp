@@ -263,12 +263,9 @@ public:
 
     int Fd() const { return file_.Get(); }
     bool Close() { return file_.Close(); }
-    bool RenameOver(const std::string& target) {
-        renamed_ = sys::Rename(path_, target) == 0;
-        return renamed_;
-    }
-    bool RenameToNewName(const std::string& target) {
-        renamed_ = sys::RenameToNewName(path_, target) == 0;
+    // Renames the file to target: over what is there, or only while nothing is.
+    bool MoveTo(const std::string& target, bool replacing) {
+        renamed_ = (replacing ? sys::Rename(path_, target) : sys::RenameToNewName(path_, target)) == 0;
         return renamed_;
     }
 
@@ -358,10 +355,6 @@ Target LockedTarget(const std::string& path, const String& name, int& locked) {
     }
 }
 
-bool PutInPlace(TemporaryFile& temporary, const Target& target, const ReplaceOptions& choice) {
-    return choice.newFileOnly ? temporary.RenameToNewName(target.path) : temporary.RenameOver(target.path);
-}
-
 void Replace(const std::string& path, const String& name, const char* data, size_t size, const ReplaceOptions& choice) {
     if (path.empty() || path.ends_with('/')) throw CreateFailure(name, Reason(path.empty() ? ENOENT : EISDIR));
     int locked = -1;
@@ -377,7 +370,7 @@ void Replace(const std::string& path, const String& name, const char* data, size
         !temporary.Close()) {
         throw WriteFailure(Reason(errno));
     }
-    if (!PutInPlace(temporary, target, choice)) {
+    if (!temporary.MoveTo(target.path, !choice.newFileOnly)) {
         // Another program made the file while ours was written: its file stays.
         if (errno == EEXIST && choice.newFileOnly) throw CreateFailure(name, kFileExistsReason);
         throw WriteFailure(Reason(errno));

@@ -309,12 +309,9 @@ public:
 
     HANDLE Get() const { return file_.Get(); }
     bool Close() { return file_.Close(); }
-    bool RenameOver(const std::wstring& target) {
-        renamed_ = sys::MoveReplacing(path_, target);
-        return renamed_;
-    }
-    bool RenameToNewName(const std::wstring& target) {
-        renamed_ = sys::MoveToNewName(path_, target);
+    // Renames the file to target: over what is there, or only while nothing is.
+    bool MoveTo(const std::wstring& target, bool replacing) {
+        renamed_ = replacing ? sys::MoveReplacing(path_, target) : sys::MoveToNewName(path_, target);
         return renamed_;
     }
 
@@ -377,7 +374,7 @@ void Replace(const std::wstring& path, const String& name, const char* data, siz
     if (!sys::Flush(temporary.Get()) || !temporary.Close() || (lock.Valid() && !lock.Close())) {
         throw WriteFailure(LastReason());
     }
-    if (newFileOnly ? !temporary.RenameToNewName(target.path) : !temporary.RenameOver(target.path)) {
+    if (!temporary.MoveTo(target.path, !newFileOnly)) {
         if (newFileOnly && IsExistsError(GetLastError())) throw CreateFailure(name, kFileExistsReason);
         throw WriteFailure(LastReason());
     }
