@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Benchmarks, run on demand (never as tests). Builds what it needs in its
-# own Release build directory, then prints each figure beside its floor:
-#   tools/bench.sh           all four below, in this order
+# own Release build directory, then prints each figure beside its floor, and
+# the ratios to it round by round (the programs alternate):
+#   tools/bench.sh           all below but wine, in this order
 #   tools/bench.sh startup   exec to the first frame with text (and to the
-#                            first mapped window) and peak memory, vokta
-#                            against a window of its size with one label
+#                            first mapped window) and peak memory: the least
+#                            Xlib + Xft client, the FLTK floor (a window of
+#                            vokta's size with one label) and vokta
 #   tools/bench.sh work      Google Benchmark: loading, the commit step,
 #                            saving, ... against plain POSIX reads and writes
 #   tools/bench.sh calls     the system calls of a load and of a write-back
 #   tools/bench.sh about     the About box: CPU while it scrolls, and the
 #                            instructions of one tick (callgrind)
-# Environment: BENCH_BUILD (default ./build-bench), BENCH_RUNS (start-ups of
-# each program, default 11), BENCH_DISPLAY (an X display number for the
-# private Xvfb; default: a free one), BENCH_REALTIME (0: start-ups at normal
-# priority; default 1), ABOUT_SECONDS (default 20), CALLGRIND_SECONDS
-# (default 10).
+#   tools/bench.sh diff      vokta-roster diff of two 1 MiB rosters against cmp
+#   tools/bench.sh wine      start-up under Wine: vokta.exe against the bare
+#                            Win32 window (builds the Windows programs too)
+# Environment: BENCH_BUILD (default ./build-bench), BENCH_WINDOWS_BUILD
+# (default ./build-bench-windows), BENCH_RUNS (rounds, default 15),
+# BENCH_DISPLAY (an X display number for the private Xvfb; default: a free
+# one), BENCH_REALTIME (0: start-ups at normal priority; default 1),
+# ABOUT_SECONDS (default 20), CALLGRIND_SECONDS (default 10).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BENCH_BUILD:-$ROOT/build-bench}"
-RUNS="${BENCH_RUNS:-11}"
+RUNS="${BENCH_RUNS:-15}"
 REALTIME="${BENCH_REALTIME:-1}"
 ABOUT_SECONDS="${ABOUT_SECONDS:-20}"
 CALLGRIND_SECONDS="${CALLGRIND_SECONDS:-10}"
@@ -48,7 +53,8 @@ cleanup() {
 build() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVOKTA_BUILD_TESTS=OFF >/dev/null
   cmake --build "$BUILD" -j"$(nproc)" \
-    --target vokta work_benchmarks file_calls labelled_window window_probe >/dev/null
+    --target vokta vokta-roster make_sample_roster work_benchmarks file_calls labelled_window labelled_xft_window \
+    window_probe >/dev/null
 }
 
 # A private X server with a white root (a window shows the root until it
@@ -86,21 +92,75 @@ summary() {
   }'
 }
 
-# The programs start-up compares, by the name their figures are kept under.
-declare -A STARTUP_PROGRAMS=(
-  [floor]="floor: one Japanese label"
-  [vokta]="vokta"
-)
+# Runs the programs named (keys of COMMANDS) in turn, RUNS rounds, each
+# start in a fresh home under the window probe; the order rotates from
+# round to round. Line i of $WORK/NAME is NAME's figures in round i:
+# "TEXT_US MAP_US PEAK_KB".
+declare -A COMMANDS=()
+alternate_startups() {
+  local order=("$@") i k program
+  for program in "${order[@]}"; do : >"$WORK/$program"; done
+  for ((i = 0; i < RUNS; i++)); do
+    for ((k = 0; k < ${#order[@]}; k++)); do
+      program=${order[(i + k) % ${#order[@]}]}
+      # shellcheck disable=SC2086  # a command is words
+      fresh_home "${STARTUP_PRIORITY[@]}" "$BIN/window_probe" start ${PROBE_OPTIONS:-} ${COMMANDS[$program]} \
+        >>"$WORK/$program"
+    done
+  done
+}
 
-startup_command() {
-  case $1 in
-    floor) echo "$BIN/labelled_window" ;;
-    vokta) echo "$VOKTA" ;;
-  esac
+# One start of each program, not counted: the files they read are then in
+# the page cache for every counted run alike.
+warm_up() {
+  local program
+  for program in "$@"; do
+    # shellcheck disable=SC2086
+    fresh_home "$BIN/window_probe" start ${PROBE_OPTIONS:-} ${COMMANDS[$program]} >/dev/null
+  done
 }
 
 # "MEDIAN MIN MAX" of column (1, 2: microseconds; 3: kilobytes) of a program's runs, in ms or MB.
 startup_summary() { awk -v c="$2" '{print $c / (c < 3 ? 1000 : 1024)}' "$WORK/$1" | summary; }
+
+# "MEDIAN MIN MAX" of the ratios A / B of column c, round by round.
+ratio_summary() {
+  paste -d ' ' "$WORK/$1" "$WORK/$2" | awk -v c="$3" '{print $c / $(c + 3)}' | summary
+}
+
+# The table of the programs' figures: median and range of each column.
+print_startups() {
+  local program column figures line
+  printf '%-30s %9s %11s %9s %11s %9s %11s\n' "" "text (ms)" "min-max" "map (ms)" "min-max" "RSS (MB)" "min-max"
+  for program in "$@"; do
+    line=$(printf '%-30s' "${LABELS[$program]}")
+    for column in 1 2 3; do
+      read -r -a figures < <(startup_summary "$program" "$column")
+      line+=$(printf ' %9.1f %11s' "${figures[0]}" "$(printf '%.1f-%.1f' "${figures[1]}" "${figures[2]}")")
+    done
+    echo "$line"
+  done
+}
+
+# A line of ratios A / B, round by round: "name  text 1.23x (1.10-1.40)  ...".
+print_ratio() {
+  local a=$1 b=$2 name=$3 columns=$4 column figures line
+  local -A what=([1]="to text" [2]="to map" [3]="memory")
+  line=$(printf '%-30s' "$name")
+  for column in $columns; do
+    read -r -a figures < <(ratio_summary "$a" "$b" "$column")
+    line+=$(printf '  %s %.2fx (%.2f-%.2f)' "${what[$column]}" "${figures[@]}")
+  done
+  echo "$line"
+}
+
+declare -A LABELS=(
+  [xft]="least X client: Xlib + Xft"
+  [floor]="FLTK floor: one label"
+  [vokta]="vokta"
+  [win32]="Win32 floor: one label"
+  [vokta.exe]="vokta.exe"
+)
 
 # Where allowed (root, or CAP_SYS_NICE), the start-ups and the X server run
 # at real-time priority while they are timed: on a shared machine the other
@@ -116,37 +176,52 @@ lower_priority() {
 }
 
 startup() {
+  COMMANDS=([xft]="$BIN/labelled_xft_window" [floor]="$BIN/labelled_window" [vokta]="$VOKTA")
   raise_priority
   echo "== Start-up: exec to the first frame with text, and to the first mapped window;"
-  echo "   peak RSS after closing it ($RUNS runs each, in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
-  local order=(floor vokta) i k program
-  for program in "${order[@]}"; do : >"$WORK/$program"; done
-  for ((i = 0; i < RUNS; i++)); do
-    for ((k = 0; k < ${#order[@]}; k++)); do
-      program=${order[(i + k) % ${#order[@]}]}
-      fresh_home "${STARTUP_PRIORITY[@]}" "$BIN/window_probe" start "$(startup_command "$program")" >>"$WORK/$program"
-    done
-  done
+  echo "   peak RSS of the window's process ($RUNS rounds, the three in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
+  warm_up xft floor vokta
+  alternate_startups xft floor vokta
   lower_priority
-  printf '%-28s %9s %11s %9s %11s %9s %11s\n' "" "text (ms)" "min-max" "map (ms)" "min-max" \
-    "RSS (MB)" "min-max"
-  local column figures line
-  local -A median
-  for program in "${order[@]}"; do
-    line=$(printf '%-28s' "${STARTUP_PROGRAMS[$program]}")
-    for column in 1 2 3; do
-      read -r -a figures < <(startup_summary "$program" "$column")
-      line+=$(printf ' %9.1f %11s' "${figures[0]}" "$(printf '%.1f-%.1f' "${figures[1]}" "${figures[2]}")")
-      median[$program.$column]=${figures[0]}
-    done
-    echo "$line"
-  done
-  awk -v name="vokta / floor" \
-    -v t="${median[vokta.1]}" -v ft="${median[floor.1]}" -v m="${median[vokta.2]}" -v fm="${median[floor.2]}" \
-    -v r="${median[vokta.3]}" -v fr="${median[floor.3]}" \
-    'BEGIN {printf "%-28s %8.2fx %11s %8.2fx %11s %8.2fx\n", name, t / ft, "", m / fm, "", r / fr}'
-  echo "(goal: vokta within 1.10x of the floor, in time to text and in memory)"
+  print_startups xft floor vokta
+  echo "ratios of the same round, median (min-max):"
+  print_ratio vokta xft "vokta / least X client" "1"
+  print_ratio vokta floor "vokta / FLTK floor" "1 2 3"
+  print_ratio floor xft "FLTK floor / least X client" "1 3"
+  echo "(goals: vokta within 1.5x of the least X client to text, within 1.1x of the FLTK floor in memory)"
   echo
+}
+
+# The Windows build the Wine figures are of: Release, in its own directory.
+WINDOWS_BUILD="${BENCH_WINDOWS_BUILD:-$ROOT/build-bench-windows}"
+build_windows() {
+  local toolchain=()
+  [[ -e $WINDOWS_BUILD/CMakeCache.txt ]] || toolchain=(--toolchain "$ROOT/cmake/MingwI686.cmake")
+  cmake -S "$ROOT" -B "$WINDOWS_BUILD" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DVOKTA_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$WINDOWS_BUILD" -j"$(nproc)" --target vokta labelled_window >/dev/null
+}
+
+# Under Wine: the Win32 floor and vokta.exe in turn, in one Wine session
+# (its server and services started once, as on a desktop where Wine runs),
+# each after a first start that is not counted: a warm start.
+wine_startups() {
+  local run=("$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine")
+  COMMANDS=([win32]="${run[*]} $WINDOWS_BUILD/tools/bench/labelled_window.exe"
+    [vokta.exe]="${run[*]} $WINDOWS_BUILD/shell/vokta.exe")
+  echo "== Start-up under Wine: exec of wine to the first frame with text, and to the first"
+  echo "   mapped window; peak RSS of the window's process ($RUNS rounds, the two in turn, warm)"
+  warm_up win32 vokta.exe
+  alternate_startups win32 vokta.exe
+  print_startups win32 vokta.exe
+  echo "ratios of the same round, median (min-max):"
+  print_ratio vokta.exe win32 "vokta.exe / Win32 floor" "1 2 3"
+  echo "(goals: vokta.exe within 1.25x of the Win32 floor to text, within 1.3x in memory)"
+  echo
+}
+
+wine_bench() {
+  build_windows
+  "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" --session "$0" wine-session
 }
 
 work() {
@@ -248,28 +323,65 @@ about() {
   echo
 }
 
+# vokta-roster diff of two 1 MiB rosters, different in their last byte only
+# (so that cmp too reads both to the end), against cmp: in turn, RUNS rounds.
+diff_bench() {
+  local a="$WORK/a.bin" b="$WORK/b.bin" i rounds="$WORK/diff-rounds"
+  local trailing=$(((1 << 20) - 842 * 32))
+  "$BUILD/tools/make_sample_roster" "$a" --trailing "$trailing"
+  cp "$a" "$b"
+  printf '\x00' | dd of="$b" bs=1 seek=$(((1 << 20) - 1)) conv=notrunc status=none
+  echo "== vokta-roster diff of two 1 MiB rosters against cmp ($RUNS rounds, in turn)"
+  : >"$rounds"
+  for ((i = 0; i < RUNS; i++)); do
+    echo "$(elapsed_us "$BUILD/cli/vokta-roster" diff "$a" "$b") $(elapsed_us cmp "$a" "$b")" >>"$rounds"
+  done
+  local diff_figures cmp_figures ratio
+  read -r -a diff_figures < <(awk '{print $1 / 1000}' "$rounds" | summary)
+  read -r -a cmp_figures < <(awk '{print $2 / 1000}' "$rounds" | summary)
+  read -r -a ratio < <(awk '{print $1 / $2}' "$rounds" | summary)
+  printf 'vokta-roster diff %.2f ms (%.2f-%.2f); cmp %.2f ms (%.2f-%.2f); diff / cmp %.2fx (%.2f-%.2f) (goal: 3x)\n' \
+    "${diff_figures[@]}" "${cmp_figures[@]}" "${ratio[@]}"
+  echo
+}
+
+# Microseconds from the start to the end of a command (its output dropped;
+# a difference found is its exit status 1, not a failure).
+elapsed_us() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null || (($? == 1)) || die "$1 failed"
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
 main() {
   local what=${1:-all}
   case $what in
-    all | startup | work | calls | about) ;;
-    *) die "usage: tools/bench.sh [startup|work|calls|about]" ;;
+    # Run by wine_bench inside the Wine session it holds open.
+    wine-session) wine_startups; return 0 ;;
+    all | startup | work | calls | about | diff | wine) ;;
+    *) die "usage: tools/bench.sh [startup|work|calls|about|diff|wine]" ;;
   esac
   for tool in Xvfb xdotool xdpyinfo strace valgrind; do
     command -v "$tool" >/dev/null || die "$tool is missing: run tools/dev.sh deps"
   done
   build
   WORK=$(mktemp -d "$BUILD/bench-work.XXXXXX")
+  export WORK
   trap cleanup EXIT
   trap 'exit 130' INT TERM
   echo "vokta benchmarks: $(nproc) cores, $(uname -srm)"
   echo
   case $what in
-    startup | about | all) start_xvfb ;;
+    startup | about | wine | all) start_xvfb ;;
   esac
   [[ $what == all || $what == startup ]] && startup
   [[ $what == all || $what == work ]] && work
   [[ $what == all || $what == calls ]] && calls
   [[ $what == all || $what == about ]] && about
+  [[ $what == all || $what == diff ]] && diff_bench
+  [[ $what == wine ]] && wine_bench
   return 0
 }
 

@@ -9,7 +9,10 @@
 //     waits for the program to end. Prints
 //     "TEXT_MICROSECONDS MAP_MICROSECONDS PEAK_RSS_KB": from just before the
 //     exec to the grab that first saw text and to the MapNotify, and the
-//     program's peak resident set from wait4().
+//     peak resident set of the process that owns the window (its
+//     _NET_WM_PID: under Wine not the process started), read just before
+//     the close; of the program started, from wait4(), for a window that
+//     names no process.
 //   window_probe close WINDOW_ID
 //     Asks the window to close, as its frame's close box does.
 //
@@ -18,6 +21,7 @@
 // root should be light (Xvfb -wr): a window shows what lay under it until
 // it first draws.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <poll.h>
@@ -192,6 +196,35 @@ long long WaitForText(Display* display, Window window, long textPixels, pid_t ch
     Fail("the window showed no text");
 }
 
+// The process a window names as its owner (_NET_WM_PID), 0 if none.
+pid_t WindowOwner(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    pid_t owner = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32 && count == 1)
+        owner = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return owner;
+}
+
+// A running process's peak resident set (VmHWM) in kilobytes, 0 if unknown.
+long PeakResidentKilobytes(pid_t process) {
+    const std::string path = "/proc/" + std::to_string(process) + "/status";
+    FILE* status = std::fopen(path.c_str(), "r");
+    if (!status) return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes;
+}
+
 // Waits for the child to end; SIGKILL after the timeout.
 rusage WaitForExit(pid_t child) {
     rusage usage{};
@@ -238,10 +271,12 @@ int Start(int argc, char** argv) {
     const long long text = WaitForText(display, window, textPixels, child);
 
     usleep(static_cast<useconds_t>(settleMilliseconds) * 1000);
+    const pid_t owner = WindowOwner(display, window);
+    const long ownerPeak = owner > 0 ? PeakResidentKilobytes(owner) : 0;
     SendDelete(display, window);
     const rusage usage = WaitForExit(child);
     XCloseDisplay(display);
-    std::printf("%lld %lld %ld\n", text - started, mapped - started, usage.ru_maxrss);
+    std::printf("%lld %lld %ld\n", text - started, mapped - started, ownerPeak > 0 ? ownerPeak : usage.ru_maxrss);
     return 0;
 }
 
