@@ -31,8 +31,7 @@ RosterFile::RosterFile(const fw::String& path, RosterAccess access) {
 std::string RosterFile::Bytes() {
     image_.Offset = 0;
     std::string bytes(image_.GetSize(), '\0');
-    for (int32_t position = 0; position < image_.GetSize(); ++position)
-        bytes[position] = static_cast<char>(image_.ReadByte(position));
+    image_.ReadBlock(0, bytes.data(), image_.GetSize());
     return bytes;
 }
 
