@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "framework/fltk/InputMethod.h"
+
 namespace fw::fltk {
 
 namespace {
@@ -86,14 +88,13 @@ int ReportXError(Display* display, XErrorEvent* error) {
 }
 
 void OpenDisplay() {
-    XSetLocaleModifiers("");
     XSetErrorHandler(ReportXError);
     Display* display = XOpenDisplay(nullptr);
     if (!display) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));  // as FLTK says it
     Atom atoms[std::size(StartUpAtoms)];
     XInternAtoms(display, const_cast<char**>(StartUpAtoms), static_cast<int>(std::size(StartUpAtoms)), False,
                  atoms);
-    fl_open_display(display);
+    OpenDisplayWithoutInputMethod(display);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   defaults, read without writing any preferences file;
 // - the display, opened as FLTK opens it, with the atoms FLTK asks for one
 //   by one asked for in a single request first: each of FLTK's asks is then
-//   answered from Xlib's cache, not by a round trip to the X server.
+//   answered from Xlib's cache, not by a round trip to the X server; the
+//   input method opens after the first frame (see InputMethod.h).
 namespace fw::fltk {
 
 // Without an X display, says so and ends the program, as FLTK does.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/fltk/InputMethod.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
@@ -69,6 +70,7 @@ void FormWindow::flush() {
     Fl_Double_Window::flush();
     if (drawn_) return;
     drawn_ = true;
+    OpenInputMethodSoon();
     if (focusWhenDrawn_) TakeKeyboardFocusOfViewable(this);
     focusWhenDrawn_ = false;
 }
