@@ -12,7 +12,8 @@ set -euo pipefail
 # Every Debian package the build, the tests, the real-window tests, the
 # safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
 # package checks (tests/packaging/), the Windows build, its Wine runs and its
-# installer need.
+# installer need. uim-xim and uim-anthy: an input method server, with
+# which a real-window test types Japanese into the find box.
 # wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
@@ -26,6 +27,7 @@ PACKAGES=(
   libreoffice-calc-nogui
   g++-mingw-w64-i686-posix mingw-w64-tools
   wine wine32 locales nsis
+  uim-xim uim-anthy
 )
 # Under Wine a Japanese locale gives the ANSI code page 932 of the game's
 # players; the encoding tests run once with it.
