@@ -14,7 +14,8 @@
 #                            instructions of one tick (callgrind)
 #   tools/bench.sh diff      vokta-roster diff of two 1 MiB rosters against cmp
 #   tools/bench.sh wine      start-up under Wine: vokta.exe against the bare
-#                            Win32 window (builds the Windows programs too)
+#                            Win32 window, and the About box's CPU and the
+#                            files it opens (builds the Windows programs too)
 # Environment: BENCH_BUILD (default ./build-bench), BENCH_WINDOWS_BUILD
 # (default ./build-bench-windows), BENCH_RUNS (rounds, default 15),
 # BENCH_DISPLAY (an X display number for the private Xvfb; default: a free
@@ -210,6 +211,9 @@ wine_startups() {
     [vokta.exe]="${run[*]} $WINDOWS_BUILD/shell/vokta.exe")
   echo "== Start-up under Wine: exec of wine to the first frame with text, and to the first"
   echo "   mapped window; peak RSS of the window's process ($RUNS rounds, the two in turn, warm)"
+  # Wine draws the floor's 12-pixel label with 39 text-dark pixels: text
+  # counts from 20 on.
+  PROBE_OPTIONS="--text-pixels 20"
   warm_up win32 vokta.exe
   alternate_startups win32 vokta.exe
   print_startups win32 vokta.exe
@@ -217,6 +221,50 @@ wine_startups() {
   print_ratio vokta.exe win32 "vokta.exe / Win32 floor" "1 2 3"
   echo "(goals: vokta.exe within 1.25x of the Win32 floor to text, within 1.3x in memory)"
   echo
+}
+
+# Under Wine: vokta.exe's CPU while the About box scrolls, and the files its
+# process opens meanwhile (strace, 2 s).
+wine_about() {
+  local hz main about pid vokta0 vokta1
+  hz=$(getconf CLK_TCK)
+  echo "== About box under Wine: CPU while it scrolls (${ABOUT_SECONDS}s, 10 frames a second)"
+  (exec "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" "$WINDOWS_BUILD/shell/vokta.exe") >"$WORK/wine-about.log" 2>&1 &
+  local started=$!
+  main=$(wait_visible_window --classname '^vokta\.exe$')
+  pid=$(xdotool getwindowpid "$main")
+  sleep 0.5
+  xdotool mousemove --window "$main" "$ABOUT_BUTTON_X" "$ABOUT_BUTTON_Y" click 1
+  about=$(wait_visible_window --name '^About\.\.\.$')
+  # The pointer leaves the windows: resting on a button, it has Wine poll
+  # the pointer every 10 ms for the button's hover look, whatever the box
+  # does.
+  xdotool mousemove 0 0
+  sleep 1
+  vokta0=$(cpu_ticks "$pid")
+  sleep "$ABOUT_SECONDS"
+  vokta1=$(cpu_ticks "$pid")
+  timeout -s INT 2 strace -f -p "$pid" -e trace=open,openat -o "$WORK/wine-about.strace" 2>/dev/null || true
+  awk -v v=$((vokta1 - vokta0)) -v hz="$hz" -v s="$ABOUT_SECONDS" 'BEGIN {
+    printf "vokta.exe: %.2f%% of a core (goal: below 1%%)\n", 100 * v / hz / s}'
+  echo "files opened by vokta.exe in 2 s with the box open: $(grep -c 'open' "$WORK/wine-about.strace" || true)" \
+    "(goal: none)"
+  "$BIN/window_probe" close "$about"
+  sleep 0.5
+  "$BIN/window_probe" close "$main"
+  wait "$started" || die "vokta.exe ended with status $?"
+  echo
+}
+
+# The id of the first visible window xdotool finds with these options.
+wait_visible_window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --all --onlyvisible "$@" 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && echo "$id" && return 0
+    sleep 0.1
+  done
+  die "no window $*"
 }
 
 wine_bench() {
@@ -359,7 +407,7 @@ main() {
   local what=${1:-all}
   case $what in
     # Run by wine_bench inside the Wine session it holds open.
-    wine-session) wine_startups; return 0 ;;
+    wine-session) wine_startups; wine_about; return 0 ;;
     all | startup | work | calls | about | diff | wine) ;;
     *) die "usage: tools/bench.sh [startup|work|calls|about|diff|wine]" ;;
   esac

@@ -71,6 +71,10 @@ const wchar_t* ControlPeerBase::SurfaceClass() {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
+        // A surface keeps its own device context: each paint of a common
+        // one starts from the system font, which under Wine looks up X
+        // resources (without any, it reads ~/.Xdefaults again each time).
+        windowClass.style = CS_OWNDC;
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -14,15 +14,19 @@ PaintBoxPeer::PaintBoxPeer(PaintBox& box, FormPeer& form) : ControlPeerBase(box,
 LRESULT PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // the surface covers it all
     if (message != WM_PAINT) return Original(message, wParam, lParam);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
+    // The whole surface is copied at each paint, from the window's own
+    // device context as it was left (no BeginPaint, which would reset it
+    // and clip it to the update region: under Wine both select the system
+    // font into it again, and each selection looks up X resources).
+    HDC dc = GetDCEx(Handle(), nullptr, DCX_NORESETATTRS);
     auto* canvas = dynamic_cast<GdiCanvas*>(&box_.GetCanvas());
     if (!canvas || !canvas->PaintOn(dc)) {
         RECT r;
         GetClientRect(Handle(), &r);
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     }
-    EndPaint(Handle(), &paint);
+    ReleaseDC(Handle(), dc);
+    ValidateRect(Handle(), nullptr);
     return 0;
 }
 
@@ -34,16 +38,21 @@ Surface& GdiCanvas::Ensure() {
         FillRect(fresh->Dc(), &r, GetSysColorBrush(COLOR_BTNFACE));
         if (surface_) BitBlt(fresh->Dc(), 0, 0, surface_->Width(), surface_->Height(), surface_->Dc(), 0, 0, SRCCOPY);
         surface_ = std::move(fresh);
+        selectedFont_ = nullptr;
     }
     return *surface_;
 }
 
 void GdiCanvas::Invalidate() {
-    if (auto* peer = dynamic_cast<PaintBoxPeer*>(box_.Peer()); peer && peer->Handle())
+    if (paintPending_) return;
+    if (auto* peer = dynamic_cast<PaintBoxPeer*>(box_.Peer()); peer && peer->Handle()) {
         InvalidateRect(peer->Handle(), nullptr, FALSE);
+        paintPending_ = true;
+    }
 }
 
-bool GdiCanvas::PaintOn(HDC dc) const {
+bool GdiCanvas::PaintOn(HDC dc) {
+    paintPending_ = false;
     if (!surface_) return false;
     BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->Dc(), 0, 0, SRCCOPY);
     return true;
@@ -67,13 +76,15 @@ void GdiCanvas::TextOut(int x, int y, const String& text) {
     if (text.empty()) return;
     HDC dc = Ensure().Dc();
     const std::wstring wide = Wide(text);
-    HGDIOBJ previous = SelectObject(dc, FontFor(TextFont));
+    if (HFONT font = FontFor(TextFont); font != selectedFont_) {
+        SelectObject(dc, font);
+        selectedFont_ = font;
+    }
     SetTextColor(dc, ColorRef(TextFont.FontColor));
     // A canvas whose brush is not clear draws text on a white box.
     SetBkColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, ClearBrush || Background == BackgroundMode::Transparent ? TRANSPARENT : OPAQUE);
     TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
-    SelectObject(dc, previous);
     Invalidate();
 }
 

@@ -32,7 +32,7 @@ public:
     void TextOut(int x, int y, const String& text) override;
 
     // Copies the surface onto dc; false when nothing was drawn yet.
-    bool PaintOn(HDC dc) const;
+    bool PaintOn(HDC dc);
 
 private:
     // The surface at the paint box's size, made on first use.
@@ -44,6 +44,14 @@ private:
     // The picture CopyRect drew last: the About box copies the same
     // background every frame.
     std::unique_ptr<PictureDib> source_;
+    // The font selected in the surface, kept there from one text to the
+    // next (fonts live as long as the program): under Wine each selection
+    // of a font looks up X resources, and without any it reads the files
+    // ~/.Xdefaults and ~/.Xdefaults-HOST again each time.
+    HFONT selectedFont_ = nullptr;
+    // The whole window is invalid until its next paint: a frame of many
+    // drawings asks the window system once (a new window paints anyway).
+    bool paintPending_ = false;
 };
 
 }  // namespace fw::win32
