@@ -17,7 +17,7 @@ set -euo pipefail
 # wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
-  libfltk1.3-dev libcli11-dev
+  libfltk1.3-dev libfontconfig-dev libxft-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth openbox

@@ -4,12 +4,15 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Preferences.H>
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <thread>
 
 #include "framework/fltk/InputMethod.h"
 
@@ -97,12 +100,25 @@ void OpenDisplay() {
     OpenDisplayWithoutInputMethod(display);
 }
 
+std::thread& FontLoader() {
+    static std::thread loader;
+    return loader;
+}
+
 }  // namespace
 
 void StartFltk() {
     std::setlocale(LC_CTYPE, "");
+    // One malloc arena for both threads: a second would hold its own
+    // free pages, a fifth of a megabyte more.
+    mallopt(M_ARENA_MAX, 1);
+    FontLoader() = std::thread([] { FcInit(); });
     ReadOptions();
     OpenDisplay();
+}
+
+void AwaitFonts() {
+    if (FontLoader().joinable()) FontLoader().join();
 }
 
 }  // namespace fw::fltk

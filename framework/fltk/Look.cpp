@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include "framework/fltk/FltkStartUp.h"
+
 
 namespace fw::fltk {
 
@@ -141,7 +143,10 @@ Fl_Font FontFace(const Font& font) {
 
 Fl_Font GuiFace(bool bold) { return ProportionalGothic + (bold ? 1 : 0); }
 
-void UseFont(Fl_Font face, int size) { fl_font(face, size); }
+void UseFont(Fl_Font face, int size) {
+    AwaitFonts();
+    fl_font(face, size);
+}
 
 int TextWidth(const std::string& utf8) {
     return static_cast<int>(fl_width(utf8.data(), static_cast<int>(utf8.size())) + 0.5);
