@@ -56,24 +56,23 @@ std::string FileText(const std::string& path) {
 }
 
 // The document in FLTK's HTML view, with buttons for a smaller and a larger
-// text and a field that finds a text, as FLTK's own help dialog has them;
-// each says what it does in its tooltip.
+// text, labelled with what they do, and a field that finds a text, as
+// FLTK's own help dialog has them.
 // That dialog is not used: it would link FLTK's image library, and with it
 // the JPEG and PNG ones, into the program for a document without pictures.
 class HelpWindow : public Fl_Double_Window {
 public:
     HelpWindow()
         : Fl_Double_Window(640, 480),
-          smaller_(10, 5, 25, 25),
-          larger_(40, 5, 25, 25),
+          smaller_(10, 5, 96, 25),
+          larger_(112, 5, 96, 25),
           findIcon_(400, 5, 25, 25, "@search"),
           find_(425, 5, 205, 25),
           view_(10, 35, 620, 435) {
         end();
         resizable(view_);
-        Describe(smaller_, "小", "文字を小さくする");
-        Describe(larger_, "大", "文字を大きくする");
-        Describe(find_, "", "文字列を検索する（Enter で次を検索）");
+        Label(smaller_, "文字を小さく");
+        Label(larger_, "文字を大きく");
         smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
         larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
         find_.when(FL_WHEN_ENTER_KEY_ALWAYS);
@@ -89,10 +88,10 @@ public:
 private:
     static constexpr int SmallestText = 8, LargestText = 18;
 
-    static void Describe(Fl_Widget& widget, const char* label, const char* tooltip) {
-        widget.copy_label(Cp932ToUtf8(label).c_str());
-        widget.labelfont(GuiFace());
-        widget.copy_tooltip(Cp932ToUtf8(tooltip).c_str());
+    static void Label(Fl_Button& button, const char* cp932) {
+        button.copy_label(Cp932ToUtf8(cp932).c_str());
+        button.labelfont(GuiFace());
+        button.labelsize(GuiSize);
     }
 
     static HelpWindow& Of(Fl_Widget* widget) { return *static_cast<HelpWindow*>(widget->window()); }
