@@ -69,6 +69,8 @@ TEST_F(OpenDialogPlaces, FindsTheDriveCOfEveryKindOfPrefixUnderANameAPlayerKnows
         {"~/Games/sengoku", Home() + "/Games/sengoku/drive_c"},
     };
     EXPECT_EQ(places, expected);
+    EXPECT_EQ(fw::open_dialog::PlaceShowing(places, Home() + "/.wine/drive_c"), 3);
+    EXPECT_EQ(fw::open_dialog::PlaceShowing(places, Home() + "/.wine"), -1);
 }
 
 TEST_F(OpenDialogPlaces, WithoutPrefixesHomeAndTheWorkingFolderOnlyEachOnce) {

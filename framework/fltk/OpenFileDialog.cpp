@@ -231,7 +231,8 @@ private:
     }
 
     // Found once, as the dialog opens. A click on a place, or Enter on the
-    // one chosen with the arrow keys, shows its folder.
+    // one chosen with the arrow keys, shows its folder; the place of the
+    // folder shown is marked, so the arrows start from there.
     void BuildPlaces(int top, int bottom) {
         places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
         placeList_ = ListBox(Margin, top, PlacesWidth, bottom - top);
@@ -286,6 +287,7 @@ private:
         }
         list_->topline(1);
         ++listing_;
+        placeList_->value(open_dialog::PlaceShowing(places_, folder) + 1);  // 0: none marked
     }
 
     void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }

@@ -83,4 +83,9 @@ std::vector<Place> FindPlaces(const PlaceSources& sources) {
     return places.Take();
 }
 
+int PlaceShowing(const std::vector<Place>& places, const String& folder) {
+    auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.Folder == folder; });
+    return place == places.end() ? -1 : static_cast<int>(place - places.begin());
+}
+
 }  // namespace fw::open_dialog

@@ -32,4 +32,8 @@ struct PlaceSources {
 inline constexpr int kPrefixesPerFolder = 100;
 std::vector<Place> FindPlaces(const PlaceSources& sources);
 
+// The index of the place whose folder is folder, which the list marks as
+// the one shown; -1 for none.
+int PlaceShowing(const std::vector<Place>& places, const String& folder);
+
 }  // namespace fw::open_dialog

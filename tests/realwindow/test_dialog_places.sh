@@ -2,9 +2,9 @@
 # The file dialog's places reach the saves inside Wine prefixes under a
 # home of its own (the prefix folders begin with ".", which the folder view
 # hides):
-# - by keyboard: Shift+Tab from the name field to the places, Down Down to
-#   "Wine (~/.wine)", Enter shows its drive_c; the rest of the path typed
-#   there loads the roster;
+# - by keyboard: Shift+Tab from the name field to the places, where the
+#   working folder's is marked, Down to "Wine (~/.wine)", Enter shows its
+#   drive_c; the rest of the path typed there loads the roster;
 # - by mouse: a click on "Steam 123456" shows that prefix's drive_c, where
 #   a bare name loads the roster;
 # - after a restart the dialog opens in the folder of the last roster
@@ -56,7 +56,7 @@ open_dialog
 rw_shot "$RW_TMP/places.png"
 # The places: ホーム (~), 作業フォルダー, Wine (~/.wine), Steam 123456.
 xdotool key shift+Tab shift+Tab           # the folder view, then the places
-xdotool key Down Down Return          # from none, Down goes to the second line
+xdotool key Down Return                   # from the working folder's place
 sleep 0.3
 load "Program Files/GAME/SAVE/busyo.bin" "Wine's place by keyboard"
 
