@@ -83,7 +83,7 @@ public:
 private:
     InputFile(const std::string& path, const String& name, FileLock lock);
 
-    int fd_;
+    int fd_;  // a descriptor; on Windows the file's HANDLE, kept as a number
     FileStamp stamp_;
     FilePermissions permissions_;
 };
