@@ -8,7 +8,8 @@
 # - by mouse: a click on "Steam 123456" shows that prefix's drive_c, where
 #   a bare name loads the roster;
 # - after a restart the dialog opens in the folder of the last roster
-#   chosen, and a name beginning with "~/" is taken from the home folder.
+#   chosen (Ctrl+H there takes no character from the name typed), and a
+#   name beginning with "~/" is taken from the home folder.
 #   test_dialog_places.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=${1:?usage: test_dialog_places.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
@@ -29,10 +30,11 @@ open_dialog() {
   sleep 0.3
 }
 
-# Confirms the name typed ($1) and checks that the roster loaded: a failed
-# load shows the box "Vokta".
+# Types the name $1 (then the key $3, if any), confirms it and checks that
+# the roster loaded: a failed load shows the box "Vokta".
 load() {
   xdotool type --delay 30 "$1"
+  [[ -n ${3:-} ]] && xdotool key "$3"
   xdotool key Return
   rw_wait_window_gone "ファイルを開く"
   sleep 0.5
@@ -69,7 +71,7 @@ stop
 start
 open_dialog                                 # in Steam's drive_c again
 rw_shot "$RW_TMP/reopened.png"
-load "busyo.bin" "after a restart"
+load "busyo.bin" "after a restart" ctrl+h   # Ctrl+H shows the hidden names; the name stays whole
 open_dialog
 load "~/.wine/drive_c/Program Files/GAME/SAVE/busyo.bin" "a name from ~/"
 stop
