@@ -269,6 +269,9 @@ wait_visible_window() {
 
 wine_bench() {
   build_windows
+  # The faces the windows ask for mapped to the IPA fonts, as in the
+  # real-window tests' prefix: else Wine substitutes a face without them.
+  bash "$ROOT/tests/realwindow-wine/make_prefix.sh" "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine"
   "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" --session "$0" wine-session
 }
 
