@@ -100,8 +100,17 @@ void OpenDisplay() {
     OpenDisplayWithoutInputMethod(display);
 }
 
-std::thread& FontLoader() {
-    static std::thread loader;
+// Joined before the program ends, however it ends (FLTK ends it with
+// exit() when the display cannot be opened or is lost).
+struct FontLoader {
+    std::thread thread;
+    ~FontLoader() { Await(); }
+    void Await() {
+        if (thread.joinable()) thread.join();
+    }
+};
+FontLoader& Fonts() {
+    static FontLoader loader;
     return loader;
 }
 
@@ -112,13 +121,11 @@ void StartFltk() {
     // One malloc arena for both threads: a second would hold its own
     // free pages, a fifth of a megabyte more.
     mallopt(M_ARENA_MAX, 1);
-    FontLoader() = std::thread([] { FcInit(); });
+    Fonts().thread = std::thread([] { FcInit(); });
     ReadOptions();
     OpenDisplay();
 }
 
-void AwaitFonts() {
-    if (FontLoader().joinable()) FontLoader().join();
-}
+void AwaitFonts() { Fonts().Await(); }
 
 }  // namespace fw::fltk

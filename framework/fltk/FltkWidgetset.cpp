@@ -56,7 +56,6 @@ void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Pictu
 }
 
 FltkWidgetset::~FltkWidgetset() {
-    fltk::AwaitFonts();
     Fl::remove_timeout(MapPending, this);
     for (Timer* timer : timers_) Fl::remove_timeout(TimerTick, timer);
     if (current == this) current = nullptr;
