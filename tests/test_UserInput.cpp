@@ -129,9 +129,20 @@ TEST_F(UserInputTest, EditUndoRemembersTheTextBeforeTheLastUserChange) {
 }
 
 TEST(ApplicationTitle, ComesFromTheProgramFileName) {
-    EXPECT_EQ(fw::TitleFromProgramPath("/usr/bin/vokta"), "Vokta");
-    EXPECT_EQ(fw::TitleFromProgramPath("VOKTA.EXE"), "Vokta");
-    EXPECT_EQ(fw::TitleFromProgramPath("./my.tool.bin"), "My");
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/usr/games/vokta", "vokta"},
+        {"vokta.exe", "vokta"},
+        {"VOKTA.EXE", "Vokta"},
+        {"xEDITOR.Test.exe", "xeditor"},
+        {"./My.Tool.bin", "My"},
+        {"/opt/a.b/Vokta", "Vokta"},      // a "." in a folder's name is not the extension's
+        {"Aア", "Aア"},                   // ア's trail byte is "A": a character is not lowered byte by byte
+        {".hidden", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fw::TitleFromProgramPath(c.path), c.title) << c.path;
 }
 
 }  // namespace
