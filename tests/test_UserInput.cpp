@@ -128,6 +128,18 @@ TEST_F(UserInputTest, EditUndoRemembersTheTextBeforeTheLastUserChange) {
     EXPECT_EQ(a->Text(), "1");
 }
 
+// 16, then 5 typed and left, then 5 typed over it and left: the last change
+// was 5 over 5, so undo keeps 5.
+TEST_F(UserInputTest, EditUndoAfterTypingTheSameTextKeepsIt) {
+    a->SetText("16");
+    fw::user::Type(*a, "5");
+    fw::user::Focus(*b);
+    fw::user::Type(*a, "5");
+    fw::user::Focus(*b);
+    a->Undo();
+    EXPECT_EQ(a->Text(), "5");
+}
+
 TEST(ApplicationTitle, ComesFromTheProgramFileName) {
     const struct {
         const char* path;
