@@ -154,7 +154,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
     const std::wstring path = ModuleDirectory() + L"\\" + name;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        RunMessageBox("ヘルプ ファイル " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,
+        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,
                       MessageButtons::Ok);
         return;
     }
@@ -162,7 +162,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
     std::wstring url = FileUrl(path);
     if (HasAnchor(path, anchor)) url += L"#" + Wide(anchor);
     if (!OpenInBrowser(BoxOwner(), url))
-        RunMessageBox("ヘルプ ファイル " + Narrow(name) + " を開けません。", "ヘルプ", MessageIcon::Error,
+        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " を開けません。", "ヘルプ", MessageIcon::Error,
                       MessageButtons::Ok);
 }
 
