@@ -134,19 +134,20 @@ HeldFile* HeldHere(const std::wstring& path) {
     return nullptr;
 }
 
-// Opens path, waiting until deadline (GetTickCount64) while another program
-// holds it open without sharing it with us.
-HANDLE OpenWaiting(const std::wstring& path, DWORD access, DWORD share, ULONGLONG deadline) {
+// Opens path, waiting up to LockWaitMilliseconds while another program
+// holds it open without sharing it with us. The elapsed ticks are taken as
+// a difference, which stays right when the 32-bit count wraps.
+HANDLE OpenWaiting(const std::wstring& path, DWORD access, DWORD share) {
+    const DWORD start = GetTickCount();
     DWORD pause = 1;
     for (;;) {
         HANDLE file = sys::Open(path, access, share, OPEN_EXISTING);
-        if (file != INVALID_HANDLE_VALUE || !IsInUse(GetLastError()) || GetTickCount64() >= deadline) return file;
+        if (file != INVALID_HANDLE_VALUE || !IsInUse(GetLastError()) || GetTickCount() - start >= LockWaitMilliseconds)
+            return file;
         Sleep(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
 }
-
-ULONGLONG LockDeadline() { return GetTickCount64() + LockWaitMilliseconds; }
 
 FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& information) {
     const auto size = static_cast<int64_t>((uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow);
@@ -173,7 +174,7 @@ HANDLE OpenLocked(const std::wstring& path, const String& name, FileLock lock,
     if (path.empty()) throw OpenFailure(name, Reason(ERROR_FILE_NOT_FOUND));
     const HeldFile* held = HeldHere(path);
     Handle file(held ? ReopenHeld(*held)
-                     : OpenWaiting(path, GENERIC_READ, lock == FileLock::Shared ? FILE_SHARE_READ : 0, LockDeadline()));
+                     : OpenWaiting(path, GENERIC_READ, lock == FileLock::Shared ? FILE_SHARE_READ : 0));
     if (!file.Valid()) throw OpenFailure(name, OpenReason(GetLastError()));
     if (!sys::DiskFileInformation(file.Get(), information)) throw OpenFailure(name, LastReason());
     return file.Release();
@@ -256,7 +257,7 @@ HANDLE LockExistingTarget(Target& target, const String& name) {
     if (target.attributes & FILE_ATTRIBUTE_READONLY) throw CreateFailure(name, "the file is read-only");
     HeldFile* held = HeldHere(target.path);
     Handle lock(held ? std::exchange(held->handle, INVALID_HANDLE_VALUE)
-                     : OpenWaiting(target.path, GENERIC_WRITE, 0, LockDeadline()));
+                     : OpenWaiting(target.path, GENERIC_WRITE, 0));
     if (!lock.Valid()) throw CreateFailure(name, OpenReason(GetLastError()));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!sys::DiskFileInformation(lock.Get(), information) || !sys::FinalPath(lock.Get(), target.path)) {
