@@ -25,6 +25,8 @@ set(CMAKE_C_FLAGS_INIT "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501")
 set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-static -Wl,--major-subsystem-version,5,--minor-subsystem-version,1,--major-os-version,5,--minor-os-version,1")
+# A release build's programs carry no symbol table.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
 get_filename_component(VOKTA_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VOKTA_WINE_RUN} ${CMAKE_BINARY_DIR}/wine)
