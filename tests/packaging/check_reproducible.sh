@@ -48,7 +48,7 @@ for made in "$first_build"/*.deb "$first_build-windows"/*-setup.exe "$first_buil
   name=${made#"$first_build"}
   count=$((count + 1))
   if cmp "$made" "$second_build$name"; then
-    echo "identical: ${name#/} ($(sha256sum <"$made" | cut -c1-16))"
+    echo "identical: $(basename "$made") ($(sha256sum <"$made" | cut -c1-16))"
   else
     status=1
   fi
