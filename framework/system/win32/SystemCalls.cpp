@@ -30,16 +30,6 @@ ULONGLONG WINAPI TickCountCarried() {
 
 constinit std::atomic<TickCount64Function> tickCount64{nullptr};
 
-ULONGLONG WINAPI TickCount64() {
-    TickCount64Function function = tickCount64.load();
-    if (!function) {
-        function = NewerKernelFunction<TickCount64Function>("GetTickCount64");
-        if (!function) function = TickCountCarried;
-        tickCount64.store(function);
-    }
-    return function();
-}
-
 // Letters that differ from call to call and from process to process; they
 // need not be secret, as the exclusive create is what makes a name safe.
 uint64_t NextNameBits() {
@@ -87,6 +77,16 @@ Result Guarded(const char* name, Result failed, Call call) {
 }  // namespace
 
 namespace sys {
+
+ULONGLONG WINAPI TickCount64() {
+    TickCount64Function function = tickCount64.load();
+    if (!function) {
+        function = NewerKernelFunction<TickCount64Function>("GetTickCount64");
+        if (!function) function = TickCountCarried;
+        tickCount64.store(function);
+    }
+    return function();
+}
 
 HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition) {
     return Guarded("open", INVALID_HANDLE_VALUE, [&] {
@@ -189,5 +189,5 @@ bool Delete(const std::wstring& path) {
 // linker takes it, as this file is linked before the system's libraries.
 extern "C" {
 extern fw::TickCount64Function const voktaTickCount64Import __asm__("__imp__GetTickCount64@0");
-fw::TickCount64Function const voktaTickCount64Import = fw::TickCount64;
+fw::TickCount64Function const voktaTickCount64Import = fw::sys::TickCount64;
 }
