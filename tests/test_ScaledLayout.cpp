@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/Unit1.h"
+#include "framework/ui/PictureScaling.h"
 #include "framework/ui/Scale.h"
 #include "shell/Aboutman.h"
 #include "tests/support/TestSupport.h"
@@ -103,6 +104,21 @@ TEST(Scale, EveryUnitComesBackFromItsPixels) {
         const Scale scale = Scale::OfDpi(dpi);
         for (int units = -2000; units <= 4000; ++units) ASSERT_EQ(scale.Units(scale.Pixels(units)), units) << dpi;
     }
+}
+
+TEST(Resampled, AtItsOwnSizeAPictureIsCopiedExactly) {
+    const fw::Picture picture{3, 2, {0x102030, 0xFFFFFF, 0x000000, 0x808080, 0xFF0000, 0x00FF00}};
+    EXPECT_EQ(fw::Resampled(picture, {3, 2}).Pixels, picture.Pixels);
+    EXPECT_EQ(fw::Resampled(picture, {1, 1, 2, 1}, {2, 1}).Pixels, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00}));
+}
+
+TEST(Resampled, TwiceTheSizeBlendsBetweenNeighboursWithoutSteps) {
+    const fw::Picture picture{2, 1, {0x000000, 0xFFFFFF}};
+    // The outer pixels keep the colours; the inner ones lie a quarter of the
+    // way towards their neighbour.
+    EXPECT_EQ(fw::Resampled(picture, {4, 2}).Pixels,
+              (std::vector<std::uint32_t>{0x000000, 0x404040, 0xBFBFBF, 0xFFFFFF,  //
+                                          0x000000, 0x404040, 0xBFBFBF, 0xFFFFFF}));
 }
 
 }  // namespace

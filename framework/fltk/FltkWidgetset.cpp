@@ -16,6 +16,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
@@ -135,11 +136,11 @@ std::unique_ptr<Canvas> FltkWidgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<fltk::FltkCanvas>(paintBox);
 }
 
-Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
+Size FltkWidgetset::ScreenSize() { return fltk::ScreenScale().Units(Size{Fl::w(), Fl::h()}); }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
-    return peer ? peer->Frame().Total() : fltk::ExpectedFrame(form.Border()).Total();
+    return peer ? peer->FrameUnits().Total() : fltk::ScreenScale().Units(fltk::ExpectedFrame(form.Border())).Total();
 }
 
 }  // namespace fw

@@ -29,7 +29,7 @@ ListFindBox::ListFindBox(std::function<void(const String&)> findNext, std::funct
     input_ = new Fl_Input(Margin, Margin, FieldWidth, RowHeight);
     input_->box(SunkenBox);
     input_->textfont(GuiFace());
-    input_->textsize(GuiSize);
+    input_->textsize(GuiSize());
     auto* button = new ClassicButton(Margin + FieldWidth + 6, Margin, ButtonWidth, RowHeight);
     button->SetText(Cp932ToUtf8("次を検索"));
     button->callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w->window())->FindNext(); });

@@ -8,9 +8,11 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Pixmap.H>
+#include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
 #include "framework/ui/OpenDialogRules.h"
@@ -26,12 +29,13 @@ namespace fw::fltk {
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int RowHeight = 23;
-constexpr int LabelWidth = 96;
-constexpr int ButtonWidth = 80;
-constexpr int MinimumWidth = 480;
-constexpr int Height = 330;
+constexpr Length Margin{8};
+constexpr Length RowHeight{23};
+constexpr Length LabelWidth{96};
+constexpr Length ButtonWidth{80};
+constexpr Length MinimumWidth{480};
+constexpr Length Height{330};
+constexpr Length Gap{6};
 
 const char* const kFolderIcon[] = {
     "16 14 4 1",
@@ -66,9 +70,9 @@ public:
     }
     void draw() override {
         fl_draw_box(SunkenBox, x(), y(), w(), h(), look::Window);
-        UseFont(GuiFace(), GuiSize);
+        UseFont(GuiFace(), GuiSize());
         fl_color(look::WindowText);
-        DrawTextIn(Fitting(w() - 8), x() + 4, y(), w() - 8, h(), FL_ALIGN_LEFT);
+        DrawTextIn(Fitting(w() - Px(8)), x() + Px(4), y(), w() - Px(8), h(), FL_ALIGN_LEFT);
     }
 
 private:
@@ -95,7 +99,7 @@ Fl_Box* Label(int x, int y, int w, const char* cp932) {
     auto* label = new Fl_Box(x, y, w, RowHeight);
     label->copy_label(Cp932ToUtf8(cp932).c_str());
     label->labelfont(GuiFace());
-    label->labelsize(GuiSize);
+    label->labelsize(GuiSize());
     label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     return label;
 }
@@ -113,7 +117,7 @@ public:
           choice_(FirstChoice(dialog.Filter)) {
         box(FL_FLAT_BOX);
         color(look::Face);
-        int nameTop = Height - Margin - 2 * RowHeight - 6;
+        int nameTop = Height - Margin - 2 * RowHeight - Gap;
         BuildFolderRow();
         BuildList(Margin + RowHeight + Margin, nameTop - Margin);
         BuildNameRows(nameTop);
@@ -149,12 +153,22 @@ public:
 
     // Width enough for the filter's whole description.
     static int WidthFor(const String& filter) {
-        UseFont(GuiFace(), GuiSize);
+        UseFont(GuiFace(), GuiSize());
         int text = TextWidth(Cp932ToUtf8(FirstChoice(filter).Description));
-        return std::max(MinimumWidth, Margin + LabelWidth + text + 12 + Margin + ButtonWidth + Margin);
+        return std::max<int>(MinimumWidth, Margin + LabelWidth + text + Px(12) + Margin + ButtonWidth + Margin);
     }
 
 private:
+    Fl_Image* FolderIcon() {
+        if (Px(icon_.w()) == icon_.w()) return &icon_;
+        if (!scaledIcon_) {
+            Fl_RGB_Image rgb(&icon_);
+            Fl_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
+            scaledIcon_.reset(rgb.copy(Px(icon_.w()), Px(icon_.h())));
+        }
+        return scaledIcon_.get();
+    }
+
     int FieldLeft() const { return Margin + LabelWidth; }
     int FieldWidth() const { return w() - FieldLeft() - Margin - ButtonWidth - Margin; }
     int ButtonLeft() const { return w() - Margin - ButtonWidth; }
@@ -172,7 +186,7 @@ private:
         list_->color(look::Window);
         list_->selection_color(look::Selection);
         list_->textfont(GuiFace());
-        list_->textsize(GuiSize);
+        list_->textsize(GuiSize());
         list_->format_char(0);  // names are shown literally
         list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
         list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
@@ -183,12 +197,12 @@ private:
         name_ = new Fl_Input(FieldLeft(), top, FieldWidth(), RowHeight);
         name_->box(SunkenBox);
         name_->textfont(GuiFace());
-        name_->textsize(GuiSize);
+        name_->textsize(GuiSize());
         ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, "開く");
         open->SetDefault(true);
         open->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
 
-        int typeTop = top + RowHeight + 6;
+        int typeTop = top + RowHeight + Gap;
         Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
         auto* filter = new TextField(FieldLeft(), typeTop, FieldWidth(), RowHeight);
         filter->SetText(Cp932ToUtf8(choice_.Description));
@@ -203,7 +217,7 @@ private:
         list_->clear();
         for (const FolderEntry& entry : entries_) {
             list_->add(Cp932ToUtf8(entry.Name).c_str());
-            if (entry.Folder) list_->icon(list_->size(), &icon_);
+            if (entry.Folder) list_->icon(list_->size(), FolderIcon());
         }
         list_->topline(1);
         ++listing_;
@@ -267,6 +281,7 @@ private:
 
     OpenDialog& dialog_;
     Fl_Pixmap icon_;
+    std::unique_ptr<Fl_Image> scaledIcon_;  // the icon at a scale above 1, smoothed
     FilterChoice choice_;
     String folder_;
     std::vector<FolderEntry> entries_;
