@@ -13,11 +13,14 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE vokta)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps names the packages of the libraries each program links,
-# with their versions; the fonts the windows draw with are named here.
+# with their versions; the fonts the windows draw with are named here: the
+# IPA gothic faces, or another Japanese gothic face in their place (the
+# windows take the face fontconfig finds for Japanese where the IPA faces
+# are missing).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_VOKTA_PACKAGE_NAME vokta)
-set(CPACK_DEBIAN_VOKTA_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_VOKTA_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
 set(CPACK_DEBIAN_VOKTA_PACKAGE_SUGGESTS vokta-roster)
 string(CONCAT CPACK_DEBIAN_VOKTA_DESCRIPTION
        "editor for a strategy game's warlord roster (busyo.bin)\n"

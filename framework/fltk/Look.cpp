@@ -2,6 +2,7 @@
 
 #include "framework/fltk/Look.h"
 
+#include "framework/fltk/JapaneseFaces.h"
 #include "framework/fltk/ScreenScale.h"
 
 #include <FL/Fl.H>
@@ -133,14 +134,18 @@ void SetUpLook() {
 
     // The program's faces, and FLTK's own faces mapped onto them, so that
     // FLTK's file chooser and help view show Japanese too.
-    RegisterFamily(ProportionalGothic, "IPAPGothic");
-    RegisterFamily(Gothic, "IPAGothic");
-    RegisterFamily(FL_HELVETICA, "IPAPGothic");
-    RegisterFamily(FL_TIMES, "IPAPGothic");
-    RegisterFamily(FL_COURIER, "IPAGothic");
-    Fl::set_font(FL_SCREEN, " IPAGothic");
-    Fl::set_font(FL_SCREEN_BOLD, "BIPAGothic");
+    static const std::string proportional = JapaneseFamily("IPAPGothic", false);
+    static const std::string fixed = JapaneseFamily("IPAGothic", true);
+    static const std::string screen = " " + fixed, screenBold = "B" + fixed;
+    RegisterFamily(ProportionalGothic, proportional.c_str());
+    RegisterFamily(Gothic, fixed.c_str());
+    RegisterFamily(FL_HELVETICA, proportional.c_str());
+    RegisterFamily(FL_TIMES, proportional.c_str());
+    RegisterFamily(FL_COURIER, fixed.c_str());
+    Fl::set_font(FL_SCREEN, screen.c_str());
+    Fl::set_font(FL_SCREEN_BOLD, screenBold.c_str());
     FL_NORMAL_SIZE = GuiSize();
+    Fl::scrollbar_size(Px(16));
 }
 
 Fl_Font FontFace(const Font& font) {
