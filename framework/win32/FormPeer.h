@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ui/Form.h"
+#include "framework/ui/Scale.h"
 
 namespace fw::win32 {
 
@@ -30,6 +31,8 @@ public:
 
     Form& Model() const { return form_; }
     HWND Handle() const { return window_; }
+    // The window's scale: its monitor's, as Windows last told it.
+    const Scale& Scaling() const { return scale_; }
 
     void Sync() override;
     // Makes the peers of every control on the form (once).
@@ -57,12 +60,14 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void SyncGeometry();
     void FrameChanged();
+    void DpiChanged(int dpi, const RECT& suggested);
     ControlPeerBase* PeerOfWindow(HWND window) const;
 
     Form& form_;
     HWND window_ = nullptr;
     std::vector<ControlPeerBase*> peers_;
     bool syncing_ = false;
+    Scale scale_;
 };
 
 }  // namespace fw::win32

@@ -11,7 +11,7 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(b
 }
 
 void StatusBarPeer::SyncGeometry() {
-    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, bar_.Height(), 0);
+    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, Scaling().Pixels(bar_.Height()), 0);
     SendMessageW(Handle(), WM_SIZE, 0, 0);
 }
 
@@ -19,12 +19,13 @@ void StatusBarPeer::SyncKind() {
     const std::vector<StatusPanel>& panels = bar_.Panels();
     std::vector<int> widths;
     for (const StatusPanel& panel : panels) widths.push_back(panel.Width);
-    const bool newParts = widths != shownWidths_;
+    const bool newParts = widths != shownWidths_ || !(Scaling() == shownScale_);
     if (newParts) {
         // A part is given by its right edge: the sum of the widths up to it.
         std::vector<int> edges;
         int right = 0;
-        for (int width : widths) edges.push_back(right += width);
+        for (int width : widths) edges.push_back(Scaling().Pixels(right += width));
+        shownScale_ = Scaling();
         if (!edges.empty()) SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
         shownWidths_ = widths;
         shownTexts_.assign(panels.size(), String());

@@ -18,6 +18,7 @@ private:
 
     StatusBar& bar_;
     std::vector<int> shownWidths_;
+    Scale shownScale_;
     std::vector<String> shownTexts_;
 };
 
