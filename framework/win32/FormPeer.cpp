@@ -39,10 +39,20 @@ DWORD FormPeer::ExStyle(FormBorder border) {
     return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : WS_EX_WINDOWEDGE;
 }
 
-Size FormPeer::Frame(FormBorder border) {
+FrameExtents FormPeer::Frame(FormBorder border) {
     RECT r{0, 0, 100, 100};
     AdjustWindowRectEx(&r, Style(border), FALSE, ExStyle(border));
-    return {r.right - r.left - 100, r.bottom - r.top - 100};
+    return {-r.left, r.right - 100, -r.top, r.bottom - 100};
+}
+
+Rect FormPeer::OuterPixels() const {
+    const FrameExtents frame = Frame(form_.Border());
+    return OuterBox(scale_.Pixels(ClientBox(form_.Bounds(), scale_.Units(frame))), frame);
+}
+
+Rect FormPeer::OuterUnits(const Rect& pixels) const {
+    const FrameExtents frame = Frame(form_.Border());
+    return OuterBox(scale_.Units(ClientBox(pixels, frame)), scale_.Units(frame));
 }
 
 void FormPeer::RegisterClassOnce() {
@@ -68,7 +78,7 @@ void FormPeer::RegisterClassOnce() {
 
 FormPeer::FormPeer(Form& form) : form_(form), scale_(ScreenScale()) {
     RegisterClassOnce();
-    const Rect r = scale_.Pixels(form.Bounds());
+    const Rect r = OuterPixels();
     window_ = CreateWindowExW(ExStyle(form.Border()), FormClass, Wide(form.Text()).c_str(), Style(form.Border()),
                               r.Left, r.Top, std::max(1, r.Width), std::max(1, r.Height),
                               OwnerWindow(form), nullptr, GetModuleHandleW(nullptr), this);
@@ -137,7 +147,7 @@ void FormPeer::SyncGeometry() {
     if (IsIconic(window_) || IsZoomed(window_)) return;
     RECT now{};
     GetWindowRect(window_, &now);
-    const Rect r = scale_.Pixels(form_.Bounds());
+    const Rect r = OuterPixels();
     if (now.left == r.Left && now.top == r.Top && now.right - now.left == r.Width && now.bottom - now.top == r.Height)
         return;
     syncing_ = true;
@@ -186,7 +196,7 @@ void FormPeer::FrameChanged() {
     if (syncing_ || !IsWindowVisible(window_) || IsIconic(window_) || IsZoomed(window_)) return;
     RECT r{};
     GetWindowRect(window_, &r);
-    fw::user::FrameMoved(form_, scale_.Units(Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+    fw::user::FrameMoved(form_, OuterUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
 }
 
 // The window went to a monitor of another scale, or the monitor's scale

@@ -9,6 +9,7 @@
 
 #include "framework/ui/Form.h"
 #include "framework/ui/Scale.h"
+#include "framework/ui/WindowFrame.h"
 
 namespace fw::win32 {
 
@@ -27,7 +28,7 @@ public:
     // area with them.
     static DWORD Style(FormBorder border);
     static DWORD ExStyle(FormBorder border);
-    static Size Frame(FormBorder border);
+    static FrameExtents Frame(FormBorder border);
 
     Form& Model() const { return form_; }
     HWND Handle() const { return window_; }
@@ -59,6 +60,12 @@ private:
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void SyncGeometry();
+    // The window's outer box on the screen: the model's client area at the
+    // scale, so that a client size set in units is exactly its pixels, with
+    // the frame's own pixels around it; and the model's outer box of an
+    // outer box on the screen.
+    Rect OuterPixels() const;
+    Rect OuterUnits(const Rect& pixels) const;
     void FrameChanged();
     void DpiChanged(int dpi, const RECT& suggested);
     ControlPeerBase* PeerOfWindow(HWND window) const;

@@ -161,7 +161,7 @@ Size Win32Widgetset::ScreenSize() {
 
 Size Win32Widgetset::FrameSize(Form& form) {
     const FormPeer* peer = PeerOf(form);
-    return (peer ? peer->Scaling() : win32::ScreenScale()).Units(FormPeer::Frame(form.Border()));
+    return (peer ? peer->Scaling() : win32::ScreenScale()).Units(FormPeer::Frame(form.Border())).Total();
 }
 
 }  // namespace fw
