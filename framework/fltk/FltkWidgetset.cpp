@@ -23,6 +23,7 @@
 #include "framework/ui/PeerTable.h"
 #include "framework/ui/OpenDialog.h"
 #include "framework/ui/PaintBox.h"
+#include "framework/ui/PictureScaling.h"
 #include "framework/ui/Timer.h"
 
 
@@ -45,7 +46,12 @@ FltkWidgetset::FltkWidgetset() {
     current = this;
 }
 
-void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Picture>>& icons) {
+void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Picture>>& given) {
+    // Above a scale of 1 each size is offered at the scale too, smoothed.
+    std::vector<std::shared_ptr<const Picture>> icons = given;
+    for (const auto& icon : given)
+        if (const Size size = fltk::ScreenScale().Pixels(Size{icon->Width, icon->Height}); size.Width != icon->Width)
+            icons.push_back(std::make_shared<const Picture>(Resampled(*icon, size)));
     std::vector<const Fl_RGB_Image*> images;
     for (const auto& icon : icons) {
         std::vector<unsigned char> rgb = fltk::PictureRgb(*icon);
