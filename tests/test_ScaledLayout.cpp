@@ -6,7 +6,7 @@
 #include "editor/Unit1.h"
 #include "framework/ui/PictureScaling.h"
 #include "framework/ui/Scale.h"
-#include "shell/Aboutman.h"
+#include "app/Aboutman.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
