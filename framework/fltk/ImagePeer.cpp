@@ -42,7 +42,8 @@ void ImagePeer::SyncKind() {
     shown_ = picture;
     if (picture) {
         const Size size = ScreenScale().Pixels(Size{picture->Width, picture->Height});
-        widget_->Rgb = PictureRgb(Resampled(*picture, size));
+        const bool unscaled = size == Size{picture->Width, picture->Height};
+        widget_->Rgb = PictureRgb(unscaled ? *picture : Resampled(*picture, size));
         widget_->PictureWidth = size.Width;
         widget_->PictureHeight = size.Height;
     } else {

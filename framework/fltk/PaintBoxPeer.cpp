@@ -111,7 +111,9 @@ unsigned long FltkCanvas::PictureAt(const Picture& source, const Rect& sourceRec
         kept_.source.Width == source.Width && kept_.source.Height == source.Height &&
         kept_.source.Pixels == source.Pixels)
         return kept_.pixmap;
-    const std::vector<unsigned char> rgb = PictureRgb(Resampled(source, sourceRect, {width, height}));
+    const bool whole = sourceRect == Rect{0, 0, source.Width, source.Height} && width == source.Width &&
+                       height == source.Height;
+    const std::vector<unsigned char> rgb = PictureRgb(whole ? source : Resampled(source, sourceRect, {width, height}));
     if (kept_.pixmap) XFreePixmap(fl_display, kept_.pixmap);
     kept_ = {source, sourceRect, width, height,
              XCreatePixmap(fl_display, RootWindow(fl_display, fl_screen), width, height, fl_visual->depth)};

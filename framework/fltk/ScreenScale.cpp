@@ -21,9 +21,16 @@ int XftDpi() {
 
 }  // namespace
 
-const Scale& ScreenScale() {
-    static const Scale scale = Scale::OfDpi(XftDpi());
-    return scale;
+namespace detail {
+
+Scale screenScale;
+bool screenScaleRead = false;
+
+void ReadScreenScale() {
+    screenScale = Scale::OfDpi(XftDpi());
+    screenScaleRead = true;
 }
+
+}  // namespace detail
 
 }  // namespace fw::fltk

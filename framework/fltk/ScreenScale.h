@@ -5,7 +5,17 @@
 
 namespace fw::fltk {
 
-const Scale& ScreenScale();
+namespace detail {
+extern Scale screenScale;
+extern bool screenScaleRead;
+void ReadScreenScale();
+}  // namespace detail
+
+// Drawing asks for it often: after the first time it is a plain read.
+inline const Scale& ScreenScale() {
+    if (!detail::screenScaleRead) detail::ReadScreenScale();
+    return detail::screenScale;
+}
 // A length in units on the screen, and a line one (or n) units wide.
 inline int Px(int units) { return ScreenScale().Pixels(units); }
 inline int LinePx(int units = 1) { return ScreenScale().Line(units); }

@@ -13,9 +13,9 @@ int Rounded(double value) { return static_cast<int>(std::floor(value + 0.5)); }
 
 Scale Scale::OfDpi(int dpi) { return Scale(std::max(dpi, BaseDpi)); }
 
-int Scale::Pixels(int units) const { return Rounded(units * Factor()); }
+int Scale::ScaledPixels(int units) const { return Rounded(units * Factor()); }
 
-int Scale::Units(int pixels) const { return Rounded(pixels / Factor()); }
+int Scale::ScaledUnits(int pixels) const { return Rounded(pixels / Factor()); }
 
 int Scale::Line(int units) const { return std::max(1, Pixels(units)); }
 

@@ -21,9 +21,10 @@ public:
     double Factor() const { return static_cast<double>(dpi_) / BaseDpi; }
     bool operator==(const Scale&) const = default;
 
-    // A coordinate or length in units, on the screen; and back.
-    int Pixels(int units) const;
-    int Units(int pixels) const;
+    // A coordinate or length in units, on the screen; and back. At 96 dpi
+    // they are the same numbers, without arithmetic: drawing asks often.
+    int Pixels(int units) const { return dpi_ == BaseDpi ? units : ScaledPixels(units); }
+    int Units(int pixels) const { return dpi_ == BaseDpi ? pixels : ScaledUnits(pixels); }
     // A line that is one unit wide (or n units) is at least a pixel.
     int Line(int units = 1) const;
     Size Pixels(const Size& units) const;
@@ -34,6 +35,8 @@ public:
 
 private:
     explicit Scale(int dpi) : dpi_(dpi) {}
+    int ScaledPixels(int units) const;
+    int ScaledUnits(int pixels) const;
     int dpi_ = BaseDpi;
 };
 
