@@ -21,7 +21,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-droid-fallback
   x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian debhelper dpkg-dev
   clang libclang-rt-14-dev
   strace valgrind jq
   libreoffice-calc-nogui
