@@ -24,6 +24,22 @@ bool Installed(const std::string& family) {
     return found;
 }
 
+// A face that has Japanese, and, when latin is asked, Latin letters and
+// digits too (Droid Sans Fallback, for one, has none: fields of numbers
+// would show empty boxes).
+bool Fits(FcPattern* font, bool latin) {
+    FcLangSet* languages = nullptr;
+    if (FcPatternGetLangSet(font, FC_LANG, 0, &languages) != FcResultMatch ||
+        FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) != FcLangEqual)
+        return false;
+    if (!latin) return true;
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch) return false;
+    for (FcChar32 c : {FcChar32{'0'}, FcChar32{'9'}, FcChar32{'A'}, FcChar32{'z'}})
+        if (!FcCharSetHasChar(characters, c)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string JapaneseFamily(const std::string& wanted, bool fixedPitch) {
@@ -33,10 +49,19 @@ std::string JapaneseFamily(const std::string& wanted, bool fixedPitch) {
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    FcChar8* family = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch || !family) return wanted;
-    return reinterpret_cast<const char*>(family);
+    FcFontSet* sorted = FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result);
+    std::string family = wanted;
+    // The best face with Latin letters too, else the best with Japanese.
+    for (bool latin : {true, false}) {
+        for (int i = 0; sorted && i < sorted->nfont && family == wanted; ++i) {
+            FcChar8* name = nullptr;
+            if (Fits(sorted->fonts[i], latin) &&
+                FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch && name)
+                family = reinterpret_cast<const char*>(name);
+        }
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    return family;
 }
 
 }  // namespace fw::fltk

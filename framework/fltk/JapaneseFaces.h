@@ -7,8 +7,9 @@
 
 namespace fw::fltk {
 
-// wanted when it is installed; else fontconfig's best match for Japanese
-// text, fixed-pitch when asked for.
+// wanted when it is installed; else fontconfig's best face for Japanese
+// text, fixed-pitch when asked for, that has Latin letters and digits too
+// (else the best without them).
 std::string JapaneseFamily(const std::string& wanted, bool fixedPitch);
 
 }  // namespace fw::fltk
