@@ -18,7 +18,8 @@ PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
   libgtest-dev googletest libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-droid-fallback
+  x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian debhelper dpkg-dev
   clang libclang-rt-14-dev
