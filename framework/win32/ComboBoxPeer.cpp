@@ -52,12 +52,12 @@ void ComboBoxPeer::OpenFind() {
     SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
     if (!find_) {
         find_ = std::make_unique<ListFindBox>(
-            Form()->Handle(), Form()->Model().GetFont(), [this](const String& text) { FindNext(text); },
+            Form()->Handle(), Form()->Model().GetFont(), Scaling(), [this](const String& text) { FindNext(text); },
             [this] { Form()->ApplyFocus(); });
     }
     RECT box{};
     GetWindowRect(Handle(), &box);
-    find_->Open(box.left, box.bottom + 32);  // room for a title bar between the list and the box
+    find_->Open(box.left, box.bottom + Scaling().Pixels(32));  // room for a title bar between the list and the box
 }
 
 void ComboBoxPeer::FindNext(const String& text) {
