@@ -7,3 +7,8 @@ set(VOKTA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vokta)
 # programs hold this relative path only, so they find their data under any
 # prefix, the package's /usr and `cmake --install`'s /usr/local alike.
 file(RELATIVE_PATH VOKTA_DATA_FROM_BINDIR /${VOKTA_INSTALL_BINDIR} /${VOKTA_INSTALL_DATADIR})
+# The accessibility plugin that vokta loads when the desktop's accessibility
+# is on: in a folder of the program's own, found from the program's
+# directory in the same way.
+set(VOKTA_INSTALL_PLUGINDIR lib/vokta)
+file(RELATIVE_PATH VOKTA_PLUGIN_FROM_BINDIR /${VOKTA_INSTALL_BINDIR} /${VOKTA_INSTALL_PLUGINDIR})

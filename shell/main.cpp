@@ -5,6 +5,7 @@
 
 #include "editor/Unit1.h"
 #include "framework/fltk/FltkWidgetset.h"
+#include "framework/fltk/accessibility/Accessibility.h"
 #include "resources/Resources.h"
 #include "shell/StartUp.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     }
     fw::FltkWidgetset widgetset;
     widgetset.SetWindowIcons(resources::ApplicationIcons());
+    fw::fltk::StartAccessibility();
     return startup::RunProgram(widgetset, argv[0], [] { return std::make_unique<TForm1>(nullptr); });
 }
