@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""Reads and drives vokta through AT-SPI, as a screen reader does.
+
+  screen_reader.py enable          turns the desktop's accessibility on
+  screen_reader.py check ROSTER    the main window's tree, a Tab's focus
+                                   event, the file dialog opened by the
+                                   load button's action, and an entry out
+                                   of range typed through the text interface
+
+Every wait is bounded; a failure exits 1 with what was missing.
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+TIMEOUT = 20
+BUTTONS = ["ファイル読み込み", "クリアー", "ファイル書き込み", "終了", "Ｈｅｌｐ", "Ａｂｏｕｔ"]
+FIELDS = ["年齢", "棒録", "忠誠度", "軍事", "内政", "兵士", "鉄砲"]
+
+
+def fail(message):
+    print(f"[screen_reader] FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def enable():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    status = GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True)))
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set", status, None,
+                  Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except GLib.Error:  # a node gone meanwhile
+            found = None
+        if found:
+            return found
+        pump(0.1)
+    fail(f"{what} within {timeout}s")
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def find(node, role, name=None):
+    return next((d for d in descendants(node) if d.getRole() == role and (name is None or d.name == name)), None)
+
+
+def window(pyatspi, role, name):
+    for application in children(pyatspi.Registry.getDesktop(0)):
+        if application.name == "vokta":
+            return next((w for w in children(application) if w.getRole() == role and w.name == name), None)
+    return None
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def labelled_by(pyatspi, node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0)
+    return None
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def check_tree(pyatspi, main):
+    buttons = [d.name for d in descendants(main) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if buttons != BUTTONS:
+        fail(f"push buttons {buttons}, not {BUTTONS}")
+    fields = [d for d in descendants(main) if d.getRole() == pyatspi.ROLE_ENTRY]
+    if [f.name for f in fields] != FIELDS:
+        fail(f"text fields {[f.name for f in fields]}, not {FIELDS}")
+    for field in fields:
+        label = labelled_by(pyatspi, field)
+        if label is None or label.getRole() != pyatspi.ROLE_LABEL or label.name != field.name:
+            fail(f"the field {field.name} is not labelled by the label {field.name}")
+    if find(main, pyatspi.ROLE_COMBO_BOX, "武将名") is None:
+        fail("no combo box 武将名")
+
+
+def check_tab_moves_focus(pyatspi, main):
+    focused = []
+    listener = lambda event: event.detail1 and focused.append(event.source.name)  # noqa: E731
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+    # Before a roster is loaded, Tab goes from the load button to 終了.
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    wait_for("a focus event on 終了 after Tab", lambda: "終了" in focused)
+    pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+    if not has_state(find(main, pyatspi.ROLE_PUSH_BUTTON, "終了"), pyatspi.STATE_FOCUSED):
+        fail("終了 does not have the focus after Tab")
+
+
+def load_through_dialog(pyatspi, main, roster):
+    find(main, pyatspi.ROLE_PUSH_BUTTON, "ファイル読み込み").queryAction().doAction(0)
+    dialog = wait_for("the dialog ファイルを開く", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く"))
+    name = wait_for("the dialog's name field", lambda: find(dialog, pyatspi.ROLE_ENTRY))
+    name.queryEditableText().setTextContents(roster)
+    wait_for("the typed name in the dialog", lambda: text_of(name) == roster)
+    find(dialog, pyatspi.ROLE_PUSH_BUTTON, "開く").queryAction().doAction(0)
+    wait_for("the dialog gone", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く") is None)
+
+
+def check_range_refusal(pyatspi, main):
+    age = wait_for("the field 年齢", lambda: find(main, pyatspi.ROLE_ENTRY, "年齢"))
+    wait_for("年齢 enabled after the load", lambda: has_state(age, pyatspi.STATE_ENABLED))
+    age.queryEditableText().setTextContents("101")
+    wait_for("101 in 年齢", lambda: text_of(age) == "101")
+    find(main, pyatspi.ROLE_ENTRY, "棒録").queryComponent().grabFocus()  # leaving 年齢
+    alert = wait_for("the alert 入力確認", lambda: window(pyatspi, pyatspi.ROLE_ALERT, "入力確認"))
+    message = find(alert, pyatspi.ROLE_LABEL)
+    if message is None or "値が無効です" not in message.name:
+        fail(f"the alert's text reads {message.name if message else None!r}")
+    find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+    wait_for("the alert gone", lambda: window(pyatspi, pyatspi.ROLE_ALERT, "入力確認") is None)
+    wait_for("年齢 reset to 0", lambda: text_of(age) == "0")
+
+
+def check(roster):
+    import pyatspi
+
+    main = wait_for("the frame ヴォクタル", lambda: window(pyatspi, pyatspi.ROLE_FRAME, "ヴォクタル"))
+    check_tree(pyatspi, main)
+    check_tab_moves_focus(pyatspi, main)
+    load_through_dialog(pyatspi, main, roster)
+    check_range_refusal(pyatspi, main)
+    print("[screen_reader] the tree, the focus, the dialog and the alert read as expected")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["enable"]:
+        enable()
+    elif sys.argv[1:2] == ["check"] and len(sys.argv) == 3:
+        check(sys.argv[2])
+    else:
+        fail(__doc__)
