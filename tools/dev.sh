@@ -17,7 +17,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
-  libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth openbox

@@ -4,17 +4,14 @@
 
 #include <FL/Fl.H>
 #include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <system_error>
 
+#include "framework/fltk/accessibility/DesktopAccessibility.h"
 #include "framework/fltk/accessibility/FltkAccessibleTree.h"
 
 namespace fw::fltk {
@@ -23,19 +20,6 @@ namespace {
 
 using accessibility::Bridge;
 using accessibility::Wait;
-
-bool EnvironmentIs(const char* name, const char* value) {
-    const char* set = std::getenv(name);
-    return set && std::strcmp(set, value) == 0;
-}
-
-// A session bus to ask: named by the environment, or the user's own.
-bool HasSessionBus() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat info {};
-    return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
 
 // Beside the program in the build, in the library folder once installed.
 std::filesystem::path PluginPath() {
@@ -86,8 +70,7 @@ void AfterEvents(void*) {
 }  // namespace
 
 void StartAccessibility() {
-    if (bridge || EnvironmentIs("NO_AT_BRIDGE", "1") || EnvironmentIs("GTK_A11Y", "none") || !HasSessionBus())
-        return;
+    if (bridge || !DesktopAccessibilityOn()) return;
     std::string path = PluginPath().string();
     void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!plugin) {

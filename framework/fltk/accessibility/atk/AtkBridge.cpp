@@ -1,10 +1,8 @@
-// The accessibility plugin: asks the session bus whether the desktop's
-// accessibility is on and, if so, serves the program's nodes through ATK
-// and its AT-SPI bridge, telling the desktop what changed after each batch
-// of the program's events.
+// The accessibility plugin, loaded once the desktop's accessibility is on:
+// serves the program's nodes through ATK and its AT-SPI bridge, telling the
+// desktop what changed after each batch of the program's events.
 #include <atk-bridge.h>
 #include <atk/atk.h>
-#include <gio/gio.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,28 +16,6 @@
 namespace fw::accessibility::atk {
 
 namespace {
-
-// org.a11y.Status on the session bus's org.a11y.Bus: IsEnabled or
-// ScreenReaderEnabled, as the desktop's toolkits read it.
-bool DesktopAccessibilityOn() {
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    if (!bus) return false;
-    bool on = false;
-    for (const char* property : {"IsEnabled", "ScreenReaderEnabled"}) {
-        GVariant* reply = g_dbus_connection_call_sync(
-            bus, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get",
-            g_variant_new("(ss)", "org.a11y.Status", property), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE,
-            5000, nullptr, nullptr);
-        if (!reply) continue;
-        GVariant* value = nullptr;
-        g_variant_get(reply, "(v)", &value);
-        on = on || (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value));
-        g_variant_unref(value);
-        g_variant_unref(reply);
-    }
-    g_object_unref(bus);
-    return on;
-}
 
 // The bridge listens to ATK's signals through the toolkit's global event
 // listeners: "Toolkit:Type:signal" becomes an emission hook on that signal.
@@ -239,7 +215,6 @@ private:
 extern "C" __attribute__((visibility("default"))) fw::accessibility::Bridge* vokta_accessibility_start(
     fw::accessibility::Tree& tree) {
     using namespace fw::accessibility::atk;
-    if (!DesktopAccessibilityOn()) return nullptr;
     g_main_context_acquire(g_main_context_default());
     static std::unique_ptr<AtkBridge> bridge = std::make_unique<AtkBridge>(tree);
     InstallUtil();
