@@ -19,7 +19,7 @@ if(vokta-roster IN_LIST PROGRAMS)
   list(APPEND expected usr/share/bash-completion/completions/vokta-roster)
 endif()
 if(vokta IN_LIST PROGRAMS)
-  list(APPEND expected usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
+  list(APPEND expected usr/share/vokta/VOKTA2_E.html usr/lib/vokta/plugins/vokta-atk.so usr/share/applications/vokta.desktop
        usr/share/metainfo/org.example.vokta.metainfo.xml)
   foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/vokta.png)

@@ -44,16 +44,20 @@ foreach(program ${VOKTA_COMPONENTS})
 endforeach()
 add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
 
-foreach(program ${VOKTA_COMPONENTS})
-  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${program})
-  # A stripped install (CPack's) also drops the compiler's notes, as
-  # Debian's own packages do.
+# A stripped install (CPack's) also drops the compiler's notes from the
+# installed file (a path below the prefix), as Debian's own packages do.
+function(vokta_strip_notes file component)
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
                   execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOKTA_INSTALL_BINDIR}/${program}\"
+                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
                                   COMMAND_ERROR_IS_FATAL ANY)
                 endif()"
-          COMPONENT ${program})
+          COMPONENT ${component})
+endfunction()
+
+foreach(program ${VOKTA_COMPONENTS})
+  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${program})
+  vokta_strip_notes(${VOKTA_INSTALL_BINDIR}/${program} ${program})
   install(FILES ${staged}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT ${program})
   install(FILES ${packaging}/copyright ${staged}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
@@ -67,6 +71,7 @@ if(TARGET vokta)
           COMPONENT vokta)
   if(TARGET vokta_atk)
     install(TARGETS vokta_atk LIBRARY DESTINATION ${VOKTA_INSTALL_PLUGINDIR} COMPONENT vokta)
+    vokta_strip_notes(${VOKTA_INSTALL_PLUGINDIR}/$<TARGET_FILE_NAME:vokta_atk> vokta)
   endif()
   # Every size resources/make_pictures.py draws.
   file(GLOB icons ${PROJECT_SOURCE_DIR}/resources/icons/vokta-*.png)

@@ -22,6 +22,7 @@
 #include "framework/ui/Button.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/HtmlText.h"
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
@@ -98,7 +99,10 @@ Fl_Widget* LabelBefore(Fl_Widget* widget) {
 
 std::string LabelText(Fl_Widget* widget) {
     if (auto* button = dynamic_cast<ClassicButton*>(widget)) return button->Text();
-    return widget->label() ? widget->label() : "";
+    const char* label = widget->label();
+    // FLTK draws a label beginning with one "@" as a symbol.
+    if (!label || (label[0] == '@' && label[1] != '@')) return "";
+    return label;
 }
 
 Role WidgetRole(Fl_Widget* widget) {
@@ -117,7 +121,11 @@ void ViewWidget(Fl_Widget* widget, NodeView& view) {
     view.Name = LabelText(widget);
     if (view.Kind == Role::Text || view.Kind == Role::List)
         if (Fl_Widget* label = LabelBefore(widget); label && view.Name.empty()) view.Name = LabelText(label);
-    if (view.Kind == Role::Document) view.Name = LabelText(widget->top_window());
+    if (auto* page = dynamic_cast<Fl_Help_View*>(widget)) {
+        view.Name = LabelText(widget->top_window());
+        view.HasText = true;
+        view.Text = HtmlText(page->value() ? page->value() : "");
+    }
     view.States.Enabled = widget->active_r() != 0;
     view.States.Showing = widget->visible_r() != 0;
     view.States.Focusable = widget->visible_focus() != 0 && view.Kind != Role::Label && view.Kind != Role::Panel;
@@ -182,7 +190,8 @@ std::vector<NodeId> FltkAccessibleTree::Children(NodeId node) {
     std::vector<NodeId> children;
     Fl_Widget* widget = WidgetOf(node);
     Fl_Group* group = widget ? widget->as_group() : nullptr;
-    if (!group || dynamic_cast<Fl_Help_View*>(widget)) return children;
+    // A page or a list is one node: its scrollbars are no controls of ours.
+    if (!group || dynamic_cast<Fl_Help_View*>(widget) || dynamic_cast<Fl_Browser_*>(widget)) return children;
     for (int i = 0; i < group->children(); ++i) children.push_back(IdOf(group->child(i)));
     return children;
 }
@@ -194,7 +203,8 @@ NodeId FltkAccessibleTree::Parent(NodeId node) {
 
 bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
     Fl_Widget* widget = WidgetOf(node);
-    if (!widget) return false;
+    Fl_Window* top = widget ? widget->top_window() : nullptr;
+    if (!top) return false;  // gone, or taken off its window to be deleted
     view = NodeView{};
     if (Control* model = ModelOf(widget)) {
         ViewModel(*model, widget, view);
@@ -204,7 +214,6 @@ bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
         if (view.Kind == Role::Text || view.Kind == Role::List) view.LabelledBy = IdOf(LabelBefore(widget));
     }
     ViewText(widget, view);
-    Fl_Window* top = widget->top_window();
     view.X = widget->as_window() ? widget->x() : top->x() + widget->x();
     view.Y = widget->as_window() ? widget->y() : top->y() + widget->y();
     view.Width = widget->w();

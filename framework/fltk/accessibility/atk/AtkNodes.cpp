@@ -108,7 +108,7 @@ AtkObject* NodeChild(AtkObject* object, gint index) {
 
 gint NodeIndex(AtkObject* object) {
     NodeId parent = Source().Parent(IdOf(object));
-    std::vector<NodeId> siblings = parent ? Source().Children(parent) : Source().Windows();
+    std::vector<NodeId> siblings = parent ? Source().Children(parent) : TheNodes().ShownWindows;
     auto at = std::find(siblings.begin(), siblings.end(), IdOf(object));
     return at == siblings.end() ? -1 : static_cast<gint>(at - siblings.begin());
 }
