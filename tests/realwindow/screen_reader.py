@@ -4,8 +4,10 @@
   screen_reader.py enable          turns the desktop's accessibility on
   screen_reader.py check ROSTER    the main window's tree, a Tab's focus
                                    event, the file dialog opened by the
-                                   load button's action, and an entry out
-                                   of range typed through the text interface
+                                   load button's action, a warlord picked
+                                   through the list's selection, and an
+                                   entry out of range typed through the
+                                   text interface
 
 Every wait is bounded; a failure exits 1 with what was missing.
 """
@@ -62,9 +64,11 @@ def children(node):
 
 
 def descendants(node):
+    """The nodes below node; a list's items left out, as a reader does."""
     for child in children(node):
         yield child
-        yield from descendants(child)
+        if child.getRoleName() != "combo box":
+            yield from descendants(child)
 
 
 def find(node, role, name=None):
@@ -130,6 +134,17 @@ def load_through_dialog(pyatspi, main, roster):
     wait_for("the dialog gone", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く") is None)
 
 
+def check_pick(pyatspi, main):
+    names = find(main, pyatspi.ROLE_COMBO_BOX, "武将名")
+    wait_for("842 warlords in the list", lambda: names.childCount == 842)
+    first = names.getChildAtIndex(0)
+    names.querySelection().selectChild(0)
+    selection = names.querySelection()
+    wait_for("the first warlord picked", lambda: selection.nSelectedChildren == 1)
+    if selection.getSelectedChild(0).name != first.name or not first.name:
+        fail(f"picked {selection.getSelectedChild(0).name!r}, not the first item {first.name!r}")
+
+
 def check_range_refusal(pyatspi, main):
     age = wait_for("the field 年齢", lambda: find(main, pyatspi.ROLE_ENTRY, "年齢"))
     wait_for("年齢 enabled after the load", lambda: has_state(age, pyatspi.STATE_ENABLED))
@@ -152,6 +167,7 @@ def check(roster):
     check_tree(pyatspi, main)
     check_tab_moves_focus(pyatspi, main)
     load_through_dialog(pyatspi, main, roster)
+    check_pick(pyatspi, main)
     check_range_refusal(pyatspi, main)
     print("[screen_reader] the tree, the focus, the dialog and the alert read as expected")
 

@@ -43,8 +43,9 @@ public:
     virtual NodeId Parent(NodeId node) = 0;
     // False when the node is gone.
     virtual bool View(NodeId node, NodeView& view) = 0;
-    // A list's items and the picked one (-1: none).
-    virtual std::vector<std::string> Items(NodeId node) = 0;
+    // A list's items (valid until the program next runs) and the picked
+    // one (-1: none).
+    virtual const std::vector<std::string>& Items(NodeId node) = 0;
     virtual int SelectedItem(NodeId node) = 0;
 
     // What a person does, done from the program's loop after the call has

@@ -225,9 +225,10 @@ bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
     return true;
 }
 
-std::vector<std::string> FltkAccessibleTree::Items(NodeId node) {
+const std::vector<std::string>& FltkAccessibleTree::Items(NodeId node) {
+    static const std::vector<std::string> none;
     auto* peer = dynamic_cast<ComboBoxPeer*>(ControlPeerOf(WidgetOf(node)));
-    return peer ? peer->Items() : std::vector<std::string>{};
+    return peer ? peer->Items() : none;
 }
 
 int FltkAccessibleTree::SelectedItem(NodeId node) {
@@ -274,7 +275,7 @@ void FltkAccessibleTree::Later(NodeId node, std::function<void(Fl_Widget*)> acti
 void FltkAccessibleTree::Press(NodeId node) {
     Later(node, [](Fl_Widget* widget) {
         if (auto* button = dynamic_cast<Button*>(ModelOf(widget))) fw::user::Click(*button);
-        else if (!ModelOf(widget) && dynamic_cast<Fl_Button*>(widget)) widget->do_callback();
+        else if (!ModelOf(widget) && dynamic_cast<Fl_Button*>(widget) && widget->active_r()) widget->do_callback();
     });
 }
 
@@ -291,7 +292,7 @@ void FltkAccessibleTree::Replace(NodeId node, int start, int end, const std::str
         std::string changed = Replaced(std::string(input->value(), input->size()), start, end, text);
         if (auto* edit = dynamic_cast<Edit*>(ModelOf(widget))) {
             fw::user::Type(*edit, Utf8ToCp932(changed));
-        } else if (!ModelOf(widget)) {
+        } else if (!ModelOf(widget) && input->active_r()) {
             input->value(changed.data(), static_cast<int>(changed.size()));
             input->set_changed();
             input->do_callback();

@@ -27,7 +27,7 @@ public:
     std::vector<accessibility::NodeId> Children(accessibility::NodeId node) override;
     accessibility::NodeId Parent(accessibility::NodeId node) override;
     bool View(accessibility::NodeId node, accessibility::NodeView& view) override;
-    std::vector<std::string> Items(accessibility::NodeId node) override;
+    const std::vector<std::string>& Items(accessibility::NodeId node) override;
     int SelectedItem(accessibility::NodeId node) override;
 
     void Press(accessibility::NodeId node) override;

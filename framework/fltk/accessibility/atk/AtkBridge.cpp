@@ -5,7 +5,6 @@
 #include <atk/atk.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>

@@ -368,7 +368,7 @@ void SelectionInit(AtkSelectionIface* iface, gpointer) {
 ItemObject* AsItem(gpointer object) { return reinterpret_cast<ItemObject*>(object); }
 
 const gchar* ItemName(AtkObject* object) {
-    std::vector<std::string> items = Source().Items(AsItem(object)->List);
+    const std::vector<std::string>& items = Source().Items(AsItem(object)->List);
     int index = AsItem(object)->Index;
     return Kept(object, "vokta-name", index < static_cast<int>(items.size()) ? items[index] : "");
 }
