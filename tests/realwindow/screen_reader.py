@@ -110,6 +110,10 @@ def check_tree(pyatspi, main):
             fail(f"the field {field.name} is not labelled by the label {field.name}")
     if find(main, pyatspi.ROLE_COMBO_BOX, "武将名") is None:
         fail("no combo box 武将名")
+    # Where the description puts it, in the window (at 96 dpi).
+    box = find(main, pyatspi.ROLE_PUSH_BUTTON, "ファイル読み込み").queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    if (box.x, box.y, box.width, box.height) != (16, 272, 145, 25):
+        fail(f"ファイル読み込み is at {box.x},{box.y} {box.width}x{box.height} in its window, not 16,272 145x25")
 
 
 def check_tab_moves_focus(pyatspi, main):

@@ -182,9 +182,10 @@ void Extents(AtkComponent* component, gint* x, gint* y, gint* width, gint* heigh
     NodeView view;
     if (!ViewOf(component, view)) view = NodeView{};
     int originX = 0, originY = 0;
-    NodeId origin = coordinates == ATK_XY_SCREEN ? 0 : Source().Parent(IdOf(component));
+    NodeId origin = 0;
+    if (coordinates == ATK_XY_PARENT) origin = Source().Parent(IdOf(component));
     if (coordinates == ATK_XY_WINDOW)
-        while (origin && Source().Parent(origin)) origin = Source().Parent(origin);
+        for (origin = IdOf(component); Source().Parent(origin);) origin = Source().Parent(origin);
     if (NodeView originView; origin && Source().View(origin, originView)) {
         originX = originView.X;
         originY = originView.Y;
