@@ -2,15 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstring>
 #include <functional>
 #include <map>
 
 #include "cli/AttributeValues.h"
 #include "cli/RosterCommands.h"
-#include "cli/StdioBuffer.h"
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
+#include "framework/system/Console.h"
 
 namespace cli {
 
@@ -182,10 +181,8 @@ int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std
 // A status of 2 when out or err could not take everything written.
 int CheckOutput(int status, std::ostream& out, std::ostream& err) {
     if (!out.flush()) {
-        const auto* buffer = dynamic_cast<const StdioBuffer*>(out.rdbuf());
-        const int error = buffer ? buffer->Error() : 0;
-        err << kToolName << ": cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
-            << '\n';
+        const std::string reason = fw::WriteFailureReason(out);
+        err << kToolName << ": cannot write to standard output" << (reason.empty() ? "" : ": " + reason) << '\n';
         status = kFailure;
     }
     return err.flush() ? status : kFailure;

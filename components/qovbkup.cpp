@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr size_t kMaximumPath = 260;
-
 // A path split into its four parts the way the run-time library splits it.
 struct PathParts {
     fw::String drive;      // "X:"
@@ -19,11 +17,11 @@ struct PathParts {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// Splits at most the first 260 bytes of path. The second byte of a Shift-JIS
-// double-byte character is never taken for a separator, ":", "." or a
-// wildcard: only the positions of single-byte characters are considered.
-PathParts SplitPath(const fw::String& fullPath) {
-    const fw::String path = fullPath.substr(0, kMaximumPath);
+// Splits the whole path, however long, so that a backup is always beside
+// its file. The second byte of a Shift-JIS double-byte character is never
+// taken for a separator, ":", "." or a wildcard: only the positions of
+// single-byte characters are considered.
+PathParts SplitPath(const fw::String& path) {
     PathParts parts;
     size_t start = 0;
     if (path.size() >= 2 && path[1] == ':' && !fw::IsLeadByte(static_cast<unsigned char>(path[0]))) {

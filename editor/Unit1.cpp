@@ -3,13 +3,13 @@
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
 #include "editor/EntryChecks.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/description/WindowDescription.h"
 #include "framework/system/FileSystem.h"
 #include "framework/ui/Application.h"
 #include "resources/Resources.h"
-#include "shell/Aboutman.h"
-#include "shell/Placement.h"
+#include "app/Aboutman.h"
+#include "app/Placement.h"
 
 using fw::Component;
 

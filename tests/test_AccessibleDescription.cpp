@@ -6,7 +6,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
-#include "shell/Aboutman.h"
+#include "app/Aboutman.h"
 #include "tests/support/MainWindowTest.h"
 
 using fw::accessible::Describe;

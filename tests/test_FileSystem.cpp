@@ -75,13 +75,42 @@ TEST_F(FileSystemTest, PathsReachTheDiskAsUtf8) {
               "ﾌｧｲﾙ " + At("\x85\x40.bin") + " は開けません");
 }
 
-TEST_F(FileSystemTest, SaveReplacesContentsAndKeepsPermissionBits) {
-    Put(At("f"), "old contents");
-    ASSERT_EQ(::chmod(At("f").c_str(), 0640), 0);
-    Save(At("f"), "new");
-    EXPECT_EQ(Get(At("f")), "new");
-    EXPECT_EQ(fs::status(At("f")).permissions(), fs::perms(0640));
-    EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+// A rewrite keeps the file's permission bits, and its owner and group where
+// we may give them (as root: the tests run so in CI's container).
+TEST_F(FileSystemTest, SaveReplacesContentsAndKeepsPermissionBitsAndOwner) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        std::optional<std::pair<uid_t, gid_t>> owner;  // none: our own
+    };
+    const Case cases[] = {
+        {"our own file", 0640, std::nullopt},
+        {"another user's file", 0600, std::pair<uid_t, gid_t>{54321, 54322}},
+        {"another group's file", 0664, std::pair<uid_t, gid_t>{::geteuid(), 54323}},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner && ::geteuid() != 0) {
+            skipped = true;  // only root may give a file away
+            continue;
+        }
+        Put(At("f"), "old contents");
+        ASSERT_EQ(::chmod(At("f").c_str(), c.mode), 0);
+        if (c.owner) {
+            ASSERT_EQ(::chown(At("f").c_str(), c.owner->first, c.owner->second), 0);
+        }
+        Save(At("f"), "new");
+        struct stat status {};
+        ASSERT_EQ(::stat(At("f").c_str(), &status), 0);
+        EXPECT_EQ(Get(At("f")), "new");
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        const std::pair<uid_t, gid_t> expected = c.owner.value_or(std::pair<uid_t, gid_t>{::geteuid(), ::getegid()});
+        EXPECT_EQ(status.st_uid, expected.first);
+        EXPECT_EQ(status.st_gid, expected.second);
+        EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+    }
+    if (skipped) GTEST_SKIP() << "the files of other users need root";
 }
 
 TEST_F(FileSystemTest, NewFileGetsTheUsualModeForTheUmask) {
@@ -218,22 +247,56 @@ TEST_F(FileSystemTest, AWriteLockLetsThisProcessInAndKeepsOthersOut) {
         EXPECT_EQ(Get(At("f")), "new");
         EXPECT_FALSE(lockedElsewhere(At("f")));
     }
-    // A writer that waited while the holder replaced the file locks the file
-    // the name holds now, not the old one.
-    const int holder = ::open(At("f").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    std::thread replaceAndRelease([&] {
-        ::usleep(200 * 1000);
-        Put(At("g"), "replaced");
-        fs::rename(At("g"), At("f"));
-        ::close(holder);
-    });
-    {
-        fw::WriteLock waited(At("f"));
+}
+
+// A writer that waited while the holder replaced the file locks the file the
+// name holds now, not the old one: a write lock, and the replaces of a
+// backup copy and of the settings file, each checked while it holds its lock.
+TEST_F(FileSystemTest, AWriterThatWaitedLocksTheFileTheNameHoldsNow) {
+    const auto lockedElsewhere = [&] {
+        const int other = ::open(At("f").c_str(), O_RDONLY);
+        const bool locked = ::flock(other, LOCK_SH | LOCK_NB) != 0;
+        ::close(other);
+        return locked;
+    };
+    bool lockedMeanwhile = false;
+    const auto check = [&] { lockedMeanwhile = lockedElsewhere(); };
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"a write lock",
+         [&] {
+             fw::WriteLock lock(At("f"));
+             check();
+         }},
+        {"a backup copy",
+         [&] {
+             fw::FaultSeam::AtCall("mkostemp", check);
+             fw::CopyFileSafely(At("source"), At("f"));
+         }},
+        {"the settings file",
+         [&] {
+             fw::FaultSeam::AtCall("mkostemp", check);
+             fw::WriteFileSafely(fw::NativePath{At("f")}, "settings", 8, fw::NewFileAccess::OwnerOnly);
+         }},
+    };
+    Put(At("source"), "copied");
+    for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(what);
+        Put(At("f"), "old");
+        const int holder = ::open(At("f").c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        std::thread replaceAndRelease([&] {
+            ::usleep(200 * 1000);
+            Put(At("g"), "replaced");
+            fs::rename(At("g"), At("f"));
+            ::close(holder);
+        });
+        lockedMeanwhile = false;
+        write();
         replaceAndRelease.join();
-        EXPECT_TRUE(lockedElsewhere(At("f")));
+        fw::FaultSeam::Disengage();
+        EXPECT_TRUE(lockedMeanwhile);
+        EXPECT_FALSE(lockedElsewhere());
     }
-    EXPECT_FALSE(lockedElsewhere(At("f")));
 }
 
 TEST_F(FileSystemTest, AFailedReadIsAReadErrorAndKeepsTheImage) {

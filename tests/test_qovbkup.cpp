@@ -26,6 +26,7 @@ TEST(MakeBackUpFileName, DropsTheExtensionAndAppendsBak) {
         std::string backup;  // "" = refused with the wildcard message
     };
     const std::string longBase(256, 'a');
+    const std::string longFolder = "/" + std::string(300, 'd') + "/";
     const Case cases[] = {
         {"C:\\GAME\\SAVE\\busyo.bin", "C:\\GAME\\SAVE\\busyo.BAK"},
         {"busyo.bin", "busyo.BAK"},
@@ -47,7 +48,11 @@ TEST(MakeBackUpFileName, DropsTheExtensionAndAppendsBak) {
         {"C:\\save\\*.bin", ""},
         {"C:\\save\\busyo.b?n", ""},
         {"busyo?", ""},
-        {"/" + longBase + ".bin.t*t", "/" + longBase + ".BAK"},  // only the first 260 bytes count
+        // The whole path counts, however long: the backup is always beside
+        // its file, and a wildcard past the 260th byte is one too.
+        {longFolder + "busyo.bin", longFolder + "busyo.BAK"},
+        {longFolder + "表.bin", longFolder + "表.BAK"},
+        {"/" + longBase + ".bin.t*t", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +122,27 @@ TEST_F(QovBackUpFileTest, BackUpDerivesTheNameOnceAndReplacesAnOldBackup) {
     ASSERT_TRUE(backup_.BackUp());
     EXPECT_EQ(Get("busyo.BAK"), "second");
     EXPECT_EQ(Entries(), (std::set<std::string>{"busyo.bin", "busyo.BAK", "other.bin"}));
+}
+
+// A roster deeper than the 260 bytes of the old path limit gets its backup
+// beside it, and nothing is written anywhere else.
+TEST_F(QovBackUpFileTest, ADeepRosterGetsItsBackupBesideIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the test's own folder listing stops at MAX_PATH on Windows";
+#endif
+    const fs::path parent = dir_ / std::string(150, 'a');
+    const fs::path folder = parent / std::string(150, 'b');
+    fs::create_directories(folder);
+    const std::string roster = (folder / "busyo.bin").string();
+    ASSERT_GE(roster.size(), 316u);
+    test_support::WriteText(roster, "roster");
+    backup_.OrgFileName = roster;
+    ASSERT_TRUE(backup_.BackUp()) << backup_.ErrMsg;
+    EXPECT_EQ(backup_.BackUpFileName, (folder / "busyo.BAK").string());
+    EXPECT_EQ(test_support::ReadText(backup_.BackUpFileName), "roster");
+    EXPECT_EQ(Entries(), std::set<std::string>{parent.filename().string()});
+    EXPECT_EQ(test_support::EntriesOf(parent), std::set<std::string>{folder.filename().string()});
+    EXPECT_EQ(test_support::EntriesOf(folder), (std::set<std::string>{"busyo.bin", "busyo.BAK"}));
 }
 
 TEST_F(QovBackUpFileTest, RestoreCopiesBackAndDeleteIsTrueEvenForNoFile) {

@@ -1,5 +1,7 @@
 #include "framework/system/FaultSeam.h"
 
+#include <utility>
+
 namespace fw {
 
 namespace {
@@ -12,6 +14,8 @@ struct SeamState {
     FaultSeam::Repeat repeat = FaultSeam::Repeat::Once;
     int shortenAt = 0;
     bool fired = false;
+    std::string hookedCall;
+    std::function<void()> hook;
 };
 
 SeamState& Seam() {
@@ -26,6 +30,10 @@ int InterceptCall(const char* name) {
     if (!seam.engaged) return 0;
     seam.calls.emplace_back(name);
     const int number = static_cast<int>(seam.calls.size());
+    if (seam.hook && seam.hookedCall == name) {
+        const std::function<void()> hook = std::exchange(seam.hook, nullptr);  // the action may call the layer
+        hook();
+    }
     const bool hit = seam.failAt > 0 &&
                      (number == seam.failAt ||
                       (number > seam.failAt && seam.repeat == FaultSeam::Repeat::FromThenOn));
@@ -58,6 +66,13 @@ void FaultSeam::ShortenWrite(int n) {
     SeamState& seam = Seam();
     seam.engaged = true;
     seam.shortenAt = static_cast<int>(seam.calls.size()) + n;
+}
+
+void FaultSeam::AtCall(const std::string& name, std::function<void()> action) {
+    SeamState& seam = Seam();
+    seam.engaged = true;
+    seam.hookedCall = name;
+    seam.hook = std::move(action);
 }
 
 void FaultSeam::Disengage() { Seam() = SeamState{}; }

@@ -3,6 +3,7 @@
 // Every system call the file layer makes is counted through it by name
 // ("open", "write", ...); until a test engages the seam the calls go
 // straight through and nothing is counted.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // Makes the n-th call from now, if it is a write, write only half its
     // bytes (at least one byte less than asked) and report that count.
     static void ShortenWrite(int n);
+    // Runs action once, just before the next call named name is made: what
+    // another program does at that moment.
+    static void AtCall(const std::string& name, std::function<void()> action);
     // Back to the untouched state of a program that never engaged the seam.
     static void Disengage();
 

@@ -4,7 +4,8 @@
 // it from the read to the replace (WriteLock), so two writers never lose
 // each other's change. A lock another program holds is waited for up to
 // LockWaitMilliseconds; after that the file is in use. Whole-file writes replace the
-// file atomically, so a failed write leaves the old file whole.
+// file atomically, so a failed write leaves the old file whole; the order of
+// a replace's steps is one for both systems (Replace.h).
 //
 // Failures carry the system's reason in English (Exception::Reason) where
 // the system gave one, FileInUseReason for a lock held elsewhere.
@@ -83,7 +84,7 @@ public:
 private:
     InputFile(const std::string& path, const String& name, FileLock lock);
 
-    int fd_;
+    int fd_;  // a descriptor; on Windows the file's HANDLE, kept as a number
     FileStamp stamp_;
     FilePermissions permissions_;
 };

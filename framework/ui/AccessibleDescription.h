@@ -2,25 +2,10 @@
 // What a screen reader is told of a control, from its model alone: its
 // role, its name and the control that names it, and its states. Each
 // widgetset's accessibility layer maps these to the platform's own terms.
+#include "framework/ui/AccessibleRole.h"
 #include "framework/ui/Control.h"
 
 namespace fw::accessible {
-
-enum class Role {
-    Frame,       // a form with a sizeable frame
-    Dialog,      // a form with a dialog frame, a modal window
-    Alert,       // a message box
-    Panel,       // a group box or a panel
-    Label,       // a static text
-    Text,        // an entry field or a multi-line text
-    ComboBox,
-    PushButton,
-    StatusBar,
-    Image,
-    Drawing,     // a paint box
-    List,        // a list of names to pick from
-    Document,    // a page of formatted text
-};
 
 struct Description {
     Role Kind = Role::Panel;
@@ -36,13 +21,6 @@ Description Describe(const Control& control);
 // its parent's children (as a window description lists them), else the
 // group box around it when the field is its only one that takes the focus.
 const Control* NamingControl(const Control& control);
-
-struct States {
-    bool Enabled = false;    // it and its parents
-    bool Focusable = false;
-    bool Focused = false;    // the form's active control
-    bool Showing = false;    // it and its parents visible, on a shown form
-};
 
 States StatesOf(const Control& control);
 

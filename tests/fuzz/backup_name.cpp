@@ -6,9 +6,6 @@
 
 namespace {
 
-// Names are split within their first 260 bytes.
-constexpr std::size_t kMaximumPath = 260;
-
 bool HasSingleByte(const fw::String& text, const char* set) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (fw::IsLeadByte(static_cast<unsigned char>(text[i]))) ++i;
@@ -25,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fw::String derived = backup.MakeBackUpFileName(name);
     if (derived.empty()) {
         fuzz_support::Require(!backup.ErrMsg.empty(), "a refused name sets ErrMsg");
-        fuzz_support::Require(HasSingleByte(name.substr(0, kMaximumPath), "*?"), "only a wildcard is refused");
+        fuzz_support::Require(HasSingleByte(name, "*?"), "only a wildcard is refused");
         return 0;
     }
     fuzz_support::Require(backup.ErrMsg.empty(), "a derived name leaves ErrMsg alone");
@@ -36,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz_support::Require(name.starts_with(stem), "the backup name keeps the name's directory and base name");
-    if (name.size() > kMaximumPath) return 0;
     const fw::String removed = name.substr(stem.size());
     fuzz_support::Require(removed.empty() || removed[0] == '.', "only an extension is replaced");
     fuzz_support::Require(!HasSingleByte(removed, "\\/"), "no directory is lost");

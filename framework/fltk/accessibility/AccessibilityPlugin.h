@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/AccessibleDescription.h"
+#include "framework/ui/AccessibleRole.h"
 
 namespace fw::accessibility {
 

@@ -19,6 +19,7 @@
 #include "framework/fltk/MemoPeer.h"
 #include "framework/fltk/MessageBoxWindow.h"
 #include "framework/system/Encoding.h"
+#include "framework/ui/AccessibleDescription.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"

@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/FileFailures.h"
+#include "framework/system/Replace.h"
 #include "framework/system/SystemPath.h"
 #include "framework/system/posix/SystemCalls.h"
 
@@ -29,7 +30,7 @@ constexpr size_t kTransferChunk = 1 << 20;
 constexpr int kMaximumLinks = 40;
 const char kTemporaryInfix[] = ".vokta-tmp.";
 constexpr size_t kTemporaryLetters = 6;  // the XXXXXX that MakeTemporary fills
-constexpr int64_t kLongestPause = 50'000'000;  // nanoseconds
+constexpr int64_t kLongestPause = 50;  // milliseconds
 
 std::string Reason(int error) {
     const char* description = ::strerrordesc_np(error);
@@ -43,20 +44,6 @@ std::string NotRegularReason(const struct stat& status) {
 
 // The reason for a failed lock: EWOULDBLOCK is another program's lock.
 std::string LockReason(int error) { return error == EWOULDBLOCK ? FileInUseReason : Reason(error); }
-
-FileOpenError OpenFailure(const String& name, const std::string& reason) {
-    return FileOpenError(FormatText("ﾌｧｲﾙ %s は開けません", name), reason);
-}
-
-FileCreateError CreateFailure(const String& name, const std::string& reason) {
-    return FileCreateError(FormatText("ﾌｧｲﾙ %s を作成できません", name), reason);
-}
-
-WriteError WriteFailure(const std::string& reason) { return WriteError("ｽﾄﾘｰﾑへの書き込みｴﾗｰ", reason); }
-
-NotDurableError NotDurable(const String& name, const std::string& reason) {
-    return NotDurableError(FormatText("ﾌｧｲﾙ %s は書き込みましたが、まだﾃﾞｨｽｸに確実に保存されていません", name), reason);
-}
 
 // The program never changes its credentials.
 uid_t User() {
@@ -78,7 +65,13 @@ public:
         if (fd_ >= 0) sys::Close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) sys::Close(fd_);
+            fd_ = other.Release();
+        }
+        return *this;
+    }
 
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
@@ -113,26 +106,18 @@ bool HeldHere(const struct stat& status) {
     return std::find(held.begin(), held.end(), IdentityOf(status)) != held.end();
 }
 
-// Nanoseconds on the monotonic clock.
-int64_t Now() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
-int64_t LockDeadline() { return Now() + int64_t{LockWaitMilliseconds} * 1'000'000; }
-
-// Takes the lock on fd, polling until deadline while another program holds
-// it. Returns 0, or the error: EWOULDBLOCK when the wait ran out.
+// Takes the lock on fd, polling until deadline (MonotonicMilliseconds)
+// while another program holds it. Returns 0, or the error: EWOULDBLOCK when
+// the wait ran out.
 int LockBefore(int fd, int operation, int64_t deadline) {
-    int64_t pause = 1'000'000;
+    int64_t pause = 1;
     for (;;) {
         if (sys::Flock(fd, operation | LOCK_NB) == 0) return 0;
         if (errno != EWOULDBLOCK && errno != EINTR) return errno;
-        const int64_t left = deadline - Now();
+        const int64_t left = deadline - MonotonicMilliseconds();
         if (left <= 0) return EWOULDBLOCK;
         const int64_t nap = std::min(pause, left);
-        const timespec interval{static_cast<time_t>(nap / 1'000'000'000), static_cast<long>(nap % 1'000'000'000)};
+        const timespec interval{static_cast<time_t>(nap / 1000), static_cast<long>(nap % 1000 * 1'000'000)};
         ::nanosleep(&interval, nullptr);
         pause = std::min(pause * 2, kLongestPause);
     }
@@ -146,7 +131,7 @@ int LockOperation(FileLock lock) { return lock == FileLock::Exclusive ? LOCK_EX 
 // turn. Non-blocking, so that a FIFO does not hang the open; status gets
 // the file's state once locked.
 int OpenLocked(const std::string& path, const String& name, FileLock lock, struct stat& status) {
-    const int64_t deadline = LockDeadline();
+    const int64_t deadline = LockDeadlineFromNow();
     for (;;) {
         Descriptor file(sys::Open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (!file.Valid() || sys::Fstat(file.Get(), status) != 0) throw OpenFailure(name, Reason(errno));
@@ -157,7 +142,7 @@ int OpenLocked(const std::string& path, const String& name, FileLock lock, struc
         const FileIdentity locked = IdentityOf(status);
         if (sys::Stat(path, status) != 0) throw OpenFailure(name, Reason(errno));
         if (IdentityOf(status) == locked) return file.Release();
-        if (Now() >= deadline) throw OpenFailure(name, FileInUseReason);
+        if (MonotonicMilliseconds() >= deadline) throw OpenFailure(name, FileInUseReason);
     }
 }
 
@@ -170,50 +155,24 @@ std::string DirectoryPrefix(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-struct Target {
-    std::string path;  // the final file, after following every symlink
-    bool exists = false;
-    struct stat status {};
-};
-
-Target ResolveTarget(const std::string& path, const String& name) {
-    Target target{path};
+// Follows path's symlinks to the final file; exists tells whether one is
+// there. Fails with errno set.
+bool ResolveLinks(std::string& path, struct stat& status, bool& exists) {
     for (int links = 0;; ++links) {
-        if (sys::Lstat(target.path, target.status) != 0) {
-            if (errno != ENOENT) throw CreateFailure(name, Reason(errno));
-            return target;
+        if (sys::Lstat(path, status) != 0) {
+            exists = false;
+            return errno == ENOENT;
         }
-        if (!S_ISLNK(target.status.st_mode)) {
-            target.exists = true;
-            return target;
-        }
+        exists = true;
+        if (!S_ISLNK(status.st_mode)) return true;
         std::string linked;
-        if (links == kMaximumLinks) throw CreateFailure(name, Reason(ELOOP));
-        if (sys::Readlink(target.path, linked) != 0) throw CreateFailure(name, Reason(errno));
-        target.path = linked.starts_with('/') ? linked : DirectoryPrefix(target.path) + linked;
+        if (links == kMaximumLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        if (sys::Readlink(path, linked) != 0) return false;
+        path = linked.starts_with('/') ? linked : DirectoryPrefix(path) + linked;
     }
-}
-
-// Checks that the existing target may be replaced and locks it, keeping
-// other opens out until the new file is in place. Returns the descriptor,
-// or -1 when, once locked, the target is no longer the file at its path
-// (the previous holder replaced it): the caller resolves it again.
-// Read-only stands for the Windows attribute too: no write bit at all
-// refuses the file even where root could write it. The lock is taken on a
-// descriptor opened for writing, so that the open itself refuses a file we
-// may not write. A file this process holds through a WriteLock is in our
-// own hands already.
-int LockExistingTarget(Target& target, const String& name, int64_t deadline) {
-    if (!S_ISREG(target.status.st_mode)) throw CreateFailure(name, NotRegularReason(target.status));
-    if ((target.status.st_mode & 0222) == 0) throw CreateFailure(name, "the file is read-only");
-    Descriptor lock(sys::Open(target.path, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!lock.Valid()) throw CreateFailure(name, Reason(errno));
-    if (HeldHere(target.status)) return lock.Release();
-    if (const int error = LockBefore(lock.Get(), LOCK_EX, deadline)) throw CreateFailure(name, LockReason(error));
-    struct stat locked {};
-    if (sys::Fstat(lock.Get(), locked) != 0 || sys::Lstat(target.path, target.status) != 0)
-        throw CreateFailure(name, Reason(errno));
-    return IdentityOf(locked) == IdentityOf(target.status) ? lock.Release() : -1;
 }
 
 bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
@@ -222,58 +181,6 @@ bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
            });
 }
-
-// Removes what a replace of the target that was killed left behind: our own
-// regular files named as its temporary files are. Runs under the target's
-// lock, so that no replace of it is under way. Outside the fault seam, as
-// the replace does not depend on it.
-void RemoveStaleTemporaries(const std::string& targetPath) {
-    const std::string directory = DirectoryPrefix(targetPath);
-    const std::string prefix = targetPath.substr(directory.size()) + kTemporaryInfix;
-    DIR* entries = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (!entries) return;
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat status {};
-        if (IsTemporaryName(entry->d_name, prefix) &&
-            ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode) && status.st_uid == User())
-            ::unlinkat(::dirfd(entries), entry->d_name, 0);
-    }
-    ::closedir(entries);
-}
-
-// A temporary file beside the target, created with mode (the umask
-// applied), removed on destruction unless it was renamed into place.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& targetPath, mode_t mode, const String& name)
-        : path_(targetPath + kTemporaryInfix + std::string(kTemporaryLetters, 'X')),
-          file_(sys::MakeTemporary(path_, mode)) {
-        if (!file_.Valid()) throw CreateFailure(name, Reason(errno));
-    }
-    ~TemporaryFile() {
-        if (renamed_) return;
-        if (file_.Valid()) file_.Close();
-        // Outside the fault seam: this runs only after a failure, and tests
-        // check that it leaves nothing behind.
-        ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int Fd() const { return file_.Get(); }
-    bool Close() { return file_.Close(); }
-    // Renames the file to target: over what is there, or only while nothing is.
-    bool MoveTo(const std::string& target, bool replacing) {
-        renamed_ = (replacing ? sys::Rename(path_, target) : sys::RenameToNewName(path_, target)) == 0;
-        return renamed_;
-    }
-
-private:
-    std::string path_;
-    Descriptor file_;
-    bool renamed_ = false;
-};
 
 // Writes every byte, retrying interrupted writes. A short write fails, with
 // reason telling why.
@@ -292,90 +199,154 @@ bool WriteAll(int fd, const char* data, size_t size, std::string& reason) {
     return true;
 }
 
-// What a replace may write over, and the permissions it gives the file.
-struct ReplaceOptions {
-    NewFileAccess access = NewFileAccess::Everyone;  // for a new file
+// The permissions a replace gives the file it writes.
+struct ReplaceModes {
+    NewFileAccess access = NewFileAccess::Everyone;  // for a new file, when nothing is copied
     std::optional<mode_t> copied;                    // the copied file's, for new and replaced files alike
-    bool newFileOnly = false;                        // nothing may be at the name, before or at the rename
 };
 
-// The final file's mode: a copy's source's, kept writable by its owner; a
-// replaced file's own; none for a new file, whose mode is its creation mode.
-std::optional<mode_t> FinalMode(const Target& target, const ReplaceOptions& choice) {
-    if (choice.copied) return (*choice.copied & 0777) | S_IWUSR;
-    if (target.exists) return target.status.st_mode & 07777;
-    return std::nullopt;
-}
-
-// The temporary file is never readable by more than the final file: a new
-// file is created with the usual mode for the umask (or private when
-// asked); any other starts at most private and takes its final mode once
-// written.
-mode_t TemporaryMode(const std::optional<mode_t>& finalMode, NewFileAccess access) {
-    if (finalMode) return *finalMode & 0600;
-    return access == NewFileAccess::OwnerOnly ? 0600 : 0666;
-}
-
-// Gives the replacement the old file's owner (where we may) and its final
-// mode.
-bool TakeOverAttributes(int fd, const Target& target, const std::optional<mode_t>& finalMode) {
-    const struct stat& old = target.status;
-    if (target.exists && (old.st_uid != User() || old.st_gid != Group())) {
-        sys::Fchown(fd, old.st_uid, old.st_gid);  // refused unless privileged: the file becomes ours
+// A replace's steps in POSIX calls. The lock is an exclusive flock on a
+// descriptor opened for writing, so that the open itself refuses a file we
+// may not write; it is held until the folder is flushed.
+class PosixReplace final : public ReplaceSteps {
+public:
+    PosixReplace(std::string path, const ReplaceModes& modes) : path_(std::move(path)), modes_(modes) {}
+    ~PosixReplace() override {
+        if (temporary_.empty() || moved_) return;
+        if (temporaryFile_.Valid()) temporaryFile_.Close();
+        // Outside the fault seam: this runs only after a failure, and tests
+        // check that it leaves nothing behind.
+        ::unlink(temporary_.c_str());
     }
-    return !finalMode || sys::Fchmod(fd, *finalMode) == 0;
-}
 
-// 0, or the error that kept the directory from being flushed.
-int SyncDirectory(const std::string& targetPath) {
-    std::string directory = DirectoryPrefix(targetPath);
-    Descriptor handle(sys::Open(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!handle.Valid() || sys::Fsync(handle.Get()) != 0 || !handle.Close()) return errno;
-    return 0;
-}
-
-const char kFileExistsReason[] = "the file already exists";
-
-// The name for a new file only: a symlink, even a dangling one, is
-// something there already.
-Target NewTarget(const std::string& path, const String& name) {
-    Target target{path};
-    if (sys::Lstat(path, target.status) == 0) throw CreateFailure(name, kFileExistsReason);
-    if (errno != ENOENT) throw CreateFailure(name, Reason(errno));
-    return target;
-}
-
-// The target, locked when it exists.
-Target LockedTarget(const std::string& path, const String& name, int& locked) {
-    const int64_t deadline = LockDeadline();
-    for (;;) {
-        Target target = ResolveTarget(path, name);
-        if (!target.exists || (locked = LockExistingTarget(target, name, deadline)) >= 0) return target;
-        if (Now() >= deadline) throw CreateFailure(name, FileInUseReason);
+    bool Resolve(bool followLinks, bool& exists) override {
+        if (path_.empty() || path_.ends_with('/')) return Fail(Reason(path_.empty() ? ENOENT : EISDIR));
+        target_ = path_;
+        if (followLinks) {
+            if (!ResolveLinks(target_, status_, exists_)) return Fail(Reason(errno));
+        } else {
+            exists_ = sys::Lstat(target_, status_) == 0;
+            if (!exists_ && errno != ENOENT) return Fail(Reason(errno));
+        }
+        exists = exists_;
+        return true;
     }
-}
 
-void Replace(const std::string& path, const String& name, const char* data, size_t size, const ReplaceOptions& choice) {
-    if (path.empty() || path.ends_with('/')) throw CreateFailure(name, Reason(path.empty() ? ENOENT : EISDIR));
-    int locked = -1;
-    const Target target = choice.newFileOnly ? NewTarget(path, name) : LockedTarget(path, name, locked);
-    const Descriptor lock(locked);
-    if (target.exists) RemoveStaleTemporaries(target.path);
+    // Read-only stands for the Windows attribute too: no write bit at all
+    // refuses the file even where root could write it. A file this process
+    // holds through a WriteLock is in our own hands already.
+    bool Lock(int64_t deadline) override {
+        if (!S_ISREG(status_.st_mode)) return Fail(NotRegularReason(status_));
+        if ((status_.st_mode & 0222) == 0) return Fail("the file is read-only");
+        lock_ = Descriptor(sys::Open(target_, O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        if (!lock_.Valid()) return Fail(Reason(errno));
+        heldHere_ = HeldHere(status_);
+        if (heldHere_) return true;
+        if (const int error = LockBefore(lock_.Get(), LOCK_EX, deadline)) return Fail(LockReason(error));
+        return true;
+    }
 
-    const std::optional<mode_t> finalMode = FinalMode(target, choice);
-    TemporaryFile temporary(target.path, TemporaryMode(finalMode, choice.access), name);
-    std::string reason;
-    if (!WriteAll(temporary.Fd(), data, size, reason)) throw WriteFailure(reason);
-    if (!TakeOverAttributes(temporary.Fd(), target, finalMode) || sys::Fsync(temporary.Fd()) != 0 ||
-        !temporary.Close()) {
-        throw WriteFailure(Reason(errno));
+    bool NameHoldsLockedFile(bool& holds) override {
+        holds = true;
+        if (heldHere_) return true;
+        struct stat locked {};
+        if (sys::Fstat(lock_.Get(), locked) != 0 || sys::Lstat(target_, status_) != 0) return Fail(Reason(errno));
+        holds = IdentityOf(locked) == IdentityOf(status_);
+        if (!holds) lock_ = Descriptor();
+        return true;
     }
-    if (!temporary.MoveTo(target.path, !choice.newFileOnly)) {
-        // Another program made the file while ours was written: its file stays.
-        if (errno == EEXIST && choice.newFileOnly) throw CreateFailure(name, kFileExistsReason);
-        throw WriteFailure(Reason(errno));
+
+    // Our own regular files named as its temporary files are. Runs under the
+    // target's lock, so that no replace of it is under way. Outside the
+    // fault seam, as the replace does not depend on it.
+    void RemoveStaleTemporaries() override {
+        const std::string directory = DirectoryPrefix(target_);
+        const std::string prefix = target_.substr(directory.size()) + kTemporaryInfix;
+        DIR* entries = ::opendir(directory.empty() ? "." : directory.c_str());
+        if (!entries) return;
+        while (const dirent* entry = ::readdir(entries)) {
+            struct stat status {};
+            if (IsTemporaryName(entry->d_name, prefix) &&
+                ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(status.st_mode) && status.st_uid == User())
+                ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        }
+        ::closedir(entries);
     }
-    if (const int error = SyncDirectory(target.path)) throw NotDurable(name, Reason(error));
+
+    // The temporary file is never readable by more than the final file: a
+    // new file is created with the usual mode for the umask (or private when
+    // asked); any other starts at most private and takes its final mode
+    // once written.
+    bool CreateTemporary() override {
+        finalMode_ = FinalMode();
+        const mode_t mode = finalMode_ ? *finalMode_ & 0600 : modes_.access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+        std::string pattern = target_ + kTemporaryInfix + std::string(kTemporaryLetters, 'X');
+        temporaryFile_ = Descriptor(sys::MakeTemporary(pattern, mode));
+        if (!temporaryFile_.Valid()) return Fail(Reason(errno));
+        temporary_ = pattern;
+        return true;
+    }
+
+    bool Write(const char* data, size_t size) override {
+        std::string reason;
+        return WriteAll(temporaryFile_.Get(), data, size, reason) || Fail(reason);
+    }
+
+    bool TakeAttributes() override {
+        // Refused unless we are privileged: the file then becomes ours.
+        if (exists_ && (status_.st_uid != User() || status_.st_gid != Group()))
+            sys::Fchown(temporaryFile_.Get(), status_.st_uid, status_.st_gid);
+        return !finalMode_ || sys::Fchmod(temporaryFile_.Get(), *finalMode_) == 0 || Fail(Reason(errno));
+    }
+
+    bool Flush() override {
+        return (sys::Fsync(temporaryFile_.Get()) == 0 && temporaryFile_.Close()) || Fail(Reason(errno));
+    }
+
+    bool ReleaseLockForMove() override { return true; }  // a rename replaces an open file
+
+    Moved Move(bool replacing) override {
+        moved_ = (replacing ? sys::Rename(temporary_, target_) : sys::RenameToNewName(temporary_, target_)) == 0;
+        if (moved_) return Moved::Done;
+        if (!replacing && errno == EEXIST) return Moved::NameTaken;
+        Fail(Reason(errno));
+        return Moved::Failed;
+    }
+
+    bool FlushFolder() override {
+        const std::string directory = DirectoryPrefix(target_);
+        Descriptor handle(sys::Open(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return (handle.Valid() && sys::Fsync(handle.Get()) == 0 && handle.Close()) || Fail(Reason(errno));
+    }
+
+private:
+    // The final file's mode: a copy's source's, kept writable by its owner;
+    // a replaced file's own; none for a new file, whose mode is its
+    // creation mode.
+    std::optional<mode_t> FinalMode() const {
+        if (modes_.copied) return (*modes_.copied & 0777) | S_IWUSR;
+        if (exists_) return status_.st_mode & 07777;
+        return std::nullopt;
+    }
+
+    std::string path_;     // as named
+    ReplaceModes modes_;
+    std::string target_;   // the final file, after following every symlink
+    bool exists_ = false;
+    struct stat status_ {};
+    Descriptor lock_;
+    bool heldHere_ = false;
+    std::optional<mode_t> finalMode_;
+    std::string temporary_;
+    Descriptor temporaryFile_;
+    bool moved_ = false;
+};
+
+void ReplaceAt(const std::string& path, const String& name, const char* data, size_t size, const ReplaceModes& modes,
+               bool newFileOnly = false) {
+    PosixReplace steps(path, modes);
+    Replace(steps, name, data, size, newFileOnly);
 }
 
 // Like mkdir -p, with mode 0700 for every directory it creates.
@@ -391,6 +362,12 @@ bool MakeDirectories(const std::string& directory) {
 }
 
 }  // namespace
+
+int64_t MonotonicMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
 
 InputFile::InputFile(const String& name, FileLock lock) : InputFile(ToSystemPath(name), name, lock) {}
 
@@ -433,23 +410,21 @@ WriteLock::~WriteLock() {
 }
 
 void WriteFileSafely(const String& name, const char* data, size_t size) {
-    Replace(ToSystemPath(name), name, data, size, {});
+    ReplaceAt(ToSystemPath(name), name, data, size, {});
 }
 
 void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
-    Replace(ToSystemPath(name), name, data, size, {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits)});
+    ReplaceAt(ToSystemPath(name), name, data, size, {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits)});
 }
 
 void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewFileAccess access) {
     const String name = Utf8ToCp932(path.Path);
     if (!MakeDirectories(DirectoryPrefix(path.Path))) throw CreateFailure(name, Reason(errno));
-    Replace(path.Path, name, data, size, {access, std::nullopt});
+    ReplaceAt(path.Path, name, data, size, {access, std::nullopt});
 }
 
 void CreateFileSafely(const String& name, const char* data, size_t size) {
-    ReplaceOptions options;
-    options.newFileOnly = true;
-    Replace(ToSystemPath(name), name, data, size, options);
+    ReplaceAt(ToSystemPath(name), name, data, size, {}, true);
 }
 
 bool FileExists(const String& name) {

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/FileFailures.h"
+#include "framework/system/Replace.h"
 #include "framework/system/win32/SystemCalls.h"
 #include "framework/system/win32/WideText.h"
 
@@ -48,16 +49,6 @@ bool IsInUse(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == 
 // The reason of a failed open: a sharing violation is another program's lock.
 std::string OpenReason(DWORD error) { return IsInUse(error) ? FileInUseReason : Reason(error); }
 
-FileOpenError OpenFailure(const String& name, const std::string& reason) {
-    return FileOpenError(FormatText("ﾌｧｲﾙ %s は開けません", name), reason);
-}
-
-FileCreateError CreateFailure(const String& name, const std::string& reason) {
-    return FileCreateError(FormatText("ﾌｧｲﾙ %s を作成できません", name), reason);
-}
-
-WriteError WriteFailure(const std::string& reason) { return WriteError("ｽﾄﾘｰﾑへの書き込みｴﾗｰ", reason); }
-
 // A handle closed on destruction; a failure to close there is ignored:
 // nothing was written through it, or a failure was already reported.
 class Handle {
@@ -67,7 +58,13 @@ public:
         if (Valid()) sys::Close(handle_);
     }
     Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            if (Valid()) sys::Close(handle_);
+            handle_ = other.Release();
+        }
+        return *this;
+    }
 
     HANDLE Get() const { return handle_; }
     bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
@@ -134,19 +131,18 @@ HeldFile* HeldHere(const std::wstring& path) {
     return nullptr;
 }
 
-// Opens path, waiting until deadline (GetTickCount64) while another program
-// holds it open without sharing it with us.
-HANDLE OpenWaiting(const std::wstring& path, DWORD access, DWORD share, ULONGLONG deadline) {
+// Opens path, waiting until deadline (MonotonicMilliseconds) while another
+// program holds it open without sharing it with us.
+HANDLE OpenWaiting(const std::wstring& path, DWORD access, DWORD share, int64_t deadline) {
     DWORD pause = 1;
     for (;;) {
         HANDLE file = sys::Open(path, access, share, OPEN_EXISTING);
-        if (file != INVALID_HANDLE_VALUE || !IsInUse(GetLastError()) || GetTickCount64() >= deadline) return file;
+        if (file != INVALID_HANDLE_VALUE || !IsInUse(GetLastError()) || MonotonicMilliseconds() >= deadline)
+            return file;
         Sleep(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
 }
-
-ULONGLONG LockDeadline() { return GetTickCount64() + LockWaitMilliseconds; }
 
 FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& information) {
     const auto size = static_cast<int64_t>((uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow);
@@ -173,13 +169,16 @@ HANDLE OpenLocked(const std::wstring& path, const String& name, FileLock lock,
     if (path.empty()) throw OpenFailure(name, Reason(ERROR_FILE_NOT_FOUND));
     const HeldFile* held = HeldHere(path);
     Handle file(held ? ReopenHeld(*held)
-                     : OpenWaiting(path, GENERIC_READ, lock == FileLock::Shared ? FILE_SHARE_READ : 0, LockDeadline()));
+                     : OpenWaiting(path, GENERIC_READ, lock == FileLock::Shared ? FILE_SHARE_READ : 0,
+                                   LockDeadlineFromNow()));
     if (!file.Valid()) throw OpenFailure(name, OpenReason(GetLastError()));
     if (!sys::DiskFileInformation(file.Get(), information)) throw OpenFailure(name, LastReason());
     return file.Release();
 }
 
 }  // namespace
+
+int64_t MonotonicMilliseconds() { return static_cast<int64_t>(GetTickCount64()); }
 
 InputFile::InputFile(const String& name, FileLock lock)
     : InputFile(win32::Utf8FromWide(Cp932Path(name, OpenFailure)), name, lock) {}
@@ -227,99 +226,11 @@ WriteLock::~WriteLock() {
 
 namespace {
 
-struct Target {
-    std::wstring path;  // the final file, every link resolved
-    bool exists = false;
-    DWORD attributes = 0;
-};
-
-Target ExamineTarget(const std::wstring& path, const String& name) {
-    Target target{path};
-    target.attributes = sys::Attributes(path);
-    if (target.attributes == INVALID_FILE_ATTRIBUTES) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) throw CreateFailure(name, LastReason());
-        return target;
-    }
-    target.exists = true;
-    return target;
-}
-
-// Checks that the existing target may be replaced and opens it shared with
-// nobody, keeping other opens out while the new file is written; the target
-// becomes the final file, every link resolved. Returns the handle. The open
-// asks for write access, so that a file we may not write is refused by the
-// open itself; the read-only attribute is refused first. A file this process
-// holds through a WriteLock is in our hands already: its handle is taken
-// over, to be given up before the rename.
-HANDLE LockExistingTarget(Target& target, const String& name) {
-    if (target.attributes & FILE_ATTRIBUTE_DIRECTORY) throw CreateFailure(name, Reason(ERROR_DIRECTORY));
-    if (target.attributes & FILE_ATTRIBUTE_READONLY) throw CreateFailure(name, "the file is read-only");
-    HeldFile* held = HeldHere(target.path);
-    Handle lock(held ? std::exchange(held->handle, INVALID_HANDLE_VALUE)
-                     : OpenWaiting(target.path, GENERIC_WRITE, 0, LockDeadline()));
-    if (!lock.Valid()) throw CreateFailure(name, OpenReason(GetLastError()));
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!sys::DiskFileInformation(lock.Get(), information) || !sys::FinalPath(lock.Get(), target.path)) {
-        throw CreateFailure(name, LastReason());
-    }
-    return lock.Release();
-}
-
 bool IsTemporaryName(const std::wstring& entry, const std::wstring& prefix) {
     return entry.size() == prefix.size() + kTemporaryLetters && entry.starts_with(prefix) &&
            std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
                        [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9'); });
 }
-
-// Removes what a replace of the target that was killed left behind: files
-// named as its temporary files are. Runs under the target's lock, so that
-// no replace of it is under way. Outside the fault seam, as the replace
-// does not depend on it.
-void RemoveStaleTemporaries(const std::wstring& targetPath) {
-    const std::wstring directory = DirectoryPrefix(targetPath);
-    const std::wstring prefix = targetPath.substr(directory.size()) + kTemporaryInfix;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((targetPath + kTemporaryInfix + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName, prefix))
-            DeleteFileW((directory + found.cFileName).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
-// A temporary file beside the target, removed on destruction unless it was
-// renamed into place.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::wstring& targetPath, DWORD attributes, const String& name)
-        : path_(targetPath + kTemporaryInfix + std::wstring(kTemporaryLetters, L'X')),
-          file_(sys::CreateTemporary(path_, attributes)) {
-        if (!file_.Valid()) throw CreateFailure(name, LastReason());
-    }
-    ~TemporaryFile() {
-        if (renamed_) return;
-        if (file_.Valid()) file_.Close();
-        // Outside the fault seam: this runs only after a failure, and tests
-        // check that it leaves nothing behind.
-        DeleteFileW(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    HANDLE Get() const { return file_.Get(); }
-    bool Close() { return file_.Close(); }
-    // Renames the file to target: over what is there, or only while nothing is.
-    bool MoveTo(const std::wstring& target, bool replacing) {
-        renamed_ = replacing ? sys::MoveReplacing(path_, target) : sys::MoveToNewName(path_, target);
-        return renamed_;
-    }
-
-private:
-    std::wstring path_;
-    Handle file_;
-    bool renamed_ = false;
-};
 
 // Writes every byte. A short write fails, with reason telling why.
 bool WriteAll(HANDLE file, const char* data, size_t size, std::string& reason) {
@@ -340,44 +251,128 @@ bool WriteAll(HANDLE file, const char* data, size_t size, std::string& reason) {
     return true;
 }
 
-// The attributes the file written gets: a copy's source's, a replaced
-// file's own, or none; never read-only, so that the next write can replace
-// it.
-DWORD FinalAttributes(const Target& target, const std::optional<DWORD>& copied) {
-    const DWORD kept = (copied ? *copied : target.exists ? target.attributes : 0) & kKeptAttributes;
-    return kept ? kept : FILE_ATTRIBUTE_NORMAL;
-}
-
-const char kFileExistsReason[] = "the file already exists";
-
 bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS; }
 
-// Windows refuses to rename over a file that is open, even by us: the lock
-// on the old file is given up just before the rename. A program that opens
-// the file in that moment makes the rename fail, and the old file stays.
-// The rename writes through, so there is no folder to flush afterwards. A
-// new file only (newFileOnly) is never written over anything: what is at
-// the name before the write refuses it, and the rename refuses what another
-// program put there meanwhile.
-void Replace(const std::wstring& path, const String& name, const char* data, size_t size,
-             const std::optional<DWORD>& copied, bool newFileOnly = false) {
-    if (path.empty()) throw CreateFailure(name, Reason(ERROR_FILE_NOT_FOUND));
-    if (IsSeparator(path.back())) throw CreateFailure(name, Reason(ERROR_DIRECTORY));
-    Target target = ExamineTarget(path, name);
-    if (newFileOnly && target.exists) throw CreateFailure(name, kFileExistsReason);
-    Handle lock(target.exists ? LockExistingTarget(target, name) : INVALID_HANDLE_VALUE);
-    if (target.exists) RemoveStaleTemporaries(target.path);
+// A replace's steps in Win32 calls. The lock is an open for writing shared
+// with nobody, so that the open itself refuses a file we may not write;
+// the open names the file and locks it in one call, so the name always
+// holds the file locked. Windows renames over no open file, even ours: the
+// lock is given up just before the rename, and a program that opens the
+// file in that moment makes the rename fail, the old file staying. The
+// rename writes through, so there is no folder to flush afterwards.
+class Win32Replace final : public ReplaceSteps {
+public:
+    Win32Replace(std::wstring path, const std::optional<DWORD>& copied) : path_(std::move(path)), copied_(copied) {}
+    ~Win32Replace() override {
+        if (temporary_.empty() || moved_) return;
+        if (temporaryFile_.Valid()) temporaryFile_.Close();
+        // Outside the fault seam: this runs only after a failure, and tests
+        // check that it leaves nothing behind.
+        DeleteFileW(temporary_.c_str());
+    }
 
-    TemporaryFile temporary(target.path, FinalAttributes(target, copied), name);
-    std::string reason;
-    if (!WriteAll(temporary.Get(), data, size, reason)) throw WriteFailure(reason);
-    if (!sys::Flush(temporary.Get()) || !temporary.Close() || (lock.Valid() && !lock.Close())) {
-        throw WriteFailure(LastReason());
+    // Links are resolved once the file is open (Lock).
+    bool Resolve(bool, bool& exists) override {
+        if (path_.empty()) return Fail(Reason(ERROR_FILE_NOT_FOUND));
+        if (IsSeparator(path_.back())) return Fail(Reason(ERROR_DIRECTORY));
+        target_ = path_;
+        attributes_ = sys::Attributes(target_);
+        exists_ = attributes_ != INVALID_FILE_ATTRIBUTES;
+        exists = exists_;
+        return exists_ || GetLastError() == ERROR_FILE_NOT_FOUND || Fail(LastReason());
     }
-    if (!temporary.MoveTo(target.path, !newFileOnly)) {
-        if (newFileOnly && IsExistsError(GetLastError())) throw CreateFailure(name, kFileExistsReason);
-        throw WriteFailure(LastReason());
+
+    // The read-only attribute is refused before the open. A file this
+    // process holds through a WriteLock is in our hands already: its handle
+    // is taken over, to be given up before the rename.
+    bool Lock(int64_t deadline) override {
+        if (attributes_ & FILE_ATTRIBUTE_DIRECTORY) return Fail(Reason(ERROR_DIRECTORY));
+        if (attributes_ & FILE_ATTRIBUTE_READONLY) return Fail("the file is read-only");
+        HeldFile* held = HeldHere(target_);
+        lock_ = Handle(held ? std::exchange(held->handle, INVALID_HANDLE_VALUE)
+                            : OpenWaiting(target_, GENERIC_WRITE, 0, deadline));
+        if (!lock_.Valid()) return Fail(OpenReason(GetLastError()));
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!sys::DiskFileInformation(lock_.Get(), information) || !sys::FinalPath(lock_.Get(), target_))
+            return Fail(LastReason());
+        return true;
     }
+
+    bool NameHoldsLockedFile(bool& holds) override {
+        holds = true;
+        return true;
+    }
+
+    // Files named as its temporary files are. Runs under the target's lock,
+    // so that no replace of it is under way. Outside the fault seam, as the
+    // replace does not depend on it.
+    void RemoveStaleTemporaries() override {
+        const std::wstring directory = DirectoryPrefix(target_);
+        const std::wstring prefix = target_.substr(directory.size()) + kTemporaryInfix;
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((target_ + kTemporaryInfix + L"*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName, prefix))
+                DeleteFileW((directory + found.cFileName).c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+
+    // The file is created with its final attributes.
+    bool CreateTemporary() override {
+        std::wstring pattern = target_ + kTemporaryInfix + std::wstring(kTemporaryLetters, L'X');
+        temporaryFile_ = Handle(sys::CreateTemporary(pattern, FinalAttributes()));
+        if (!temporaryFile_.Valid()) return Fail(LastReason());
+        temporary_ = pattern;
+        return true;
+    }
+
+    bool Write(const char* data, size_t size) override {
+        std::string reason;
+        return WriteAll(temporaryFile_.Get(), data, size, reason) || Fail(reason);
+    }
+
+    bool TakeAttributes() override { return true; }  // given with the create
+
+    bool Flush() override { return (sys::Flush(temporaryFile_.Get()) && temporaryFile_.Close()) || Fail(LastReason()); }
+
+    bool ReleaseLockForMove() override { return !lock_.Valid() || lock_.Close() || Fail(LastReason()); }
+
+    Moved Move(bool replacing) override {
+        moved_ = replacing ? sys::MoveReplacing(temporary_, target_) : sys::MoveToNewName(temporary_, target_);
+        if (moved_) return Moved::Done;
+        if (!replacing && IsExistsError(GetLastError())) return Moved::NameTaken;
+        Fail(LastReason());
+        return Moved::Failed;
+    }
+
+    bool FlushFolder() override { return true; }
+
+private:
+    // The attributes the file written gets: a copy's source's, a replaced
+    // file's own, or none; never read-only, so that the next write can
+    // replace it.
+    DWORD FinalAttributes() const {
+        const DWORD kept = (copied_ ? *copied_ : exists_ ? attributes_ : 0) & kKeptAttributes;
+        return kept ? kept : FILE_ATTRIBUTE_NORMAL;
+    }
+
+    std::wstring path_;  // as named
+    std::optional<DWORD> copied_;
+    std::wstring target_;  // the final file, every link resolved once locked
+    bool exists_ = false;
+    DWORD attributes_ = 0;
+    Handle lock_;
+    std::wstring temporary_;
+    Handle temporaryFile_;
+    bool moved_ = false;
+};
+
+void ReplaceAt(const std::wstring& path, const String& name, const char* data, size_t size,
+               const std::optional<DWORD>& copied, bool newFileOnly = false) {
+    Win32Replace steps(path, copied);
+    Replace(steps, name, data, size, newFileOnly);
 }
 
 // Creates the missing directories of a path; those that exist are kept.
@@ -399,11 +394,11 @@ bool MakeDirectories(const std::wstring& directory) {
 }  // namespace
 
 void WriteFileSafely(const String& name, const char* data, size_t size) {
-    Replace(Cp932Path(name, CreateFailure), name, data, size, std::nullopt);
+    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, std::nullopt);
 }
 
 void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
-    Replace(Cp932Path(name, CreateFailure), name, data, size, permissions.Bits);
+    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, permissions.Bits);
 }
 
 // A new file takes the access of its folder whatever access asks: the
@@ -413,11 +408,11 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
     std::optional<std::wstring> wide = win32::WideFromUtf8(path.Path);
     if (!wide) throw CreateFailure(name, "the name is not UTF-8");
     if (!MakeDirectories(DirectoryPrefix(*wide))) throw CreateFailure(name, LastReason());
-    Replace(*wide, name, data, size, std::nullopt);
+    ReplaceAt(*wide, name, data, size, std::nullopt);
 }
 
 void CreateFileSafely(const String& name, const char* data, size_t size) {
-    Replace(Cp932Path(name, CreateFailure), name, data, size, std::nullopt, true);
+    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, std::nullopt, true);
 }
 
 bool FileExists(const String& name) {
