@@ -131,6 +131,9 @@ def check_tab_moves_focus(pyatspi, main):
 def load_through_dialog(pyatspi, main, roster):
     find(main, pyatspi.ROLE_PUSH_BUTTON, "ファイル読み込み").queryAction().doAction(0)
     dialog = wait_for("the dialog ファイルを開く", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く"))
+    files = wait_for("the dialog's list", lambda: find(dialog, pyatspi.ROLE_LIST))
+    if "busyo.bin" not in [item.name for item in children(files)]:
+        fail(f"the dialog's list reads {[item.name for item in children(files)]}, without busyo.bin")
     name = wait_for("the dialog's name field", lambda: find(dialog, pyatspi.ROLE_ENTRY))
     name.queryEditableText().setTextContents(roster)
     wait_for("the typed name in the dialog", lambda: text_of(name) == roster)

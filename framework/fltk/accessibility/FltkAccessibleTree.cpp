@@ -4,6 +4,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Browser_.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Group.H>
@@ -11,6 +12,7 @@
 #include <FL/Fl_Input_.H>
 #include <FL/Fl_Window.H>
 
+#include <cctype>
 #include <functional>
 
 #include "framework/fltk/ClassicButton.h"
@@ -96,6 +98,21 @@ Fl_Widget* LabelBefore(Fl_Widget* widget) {
     if (index <= 0) return nullptr;
     Fl_Widget* before = parent->child(index - 1);
     return dynamic_cast<Fl_Box*>(before) && before->label() ? before : nullptr;
+}
+
+// A line of a list as it reads: without the formatting codes its format
+// character starts (FLTK's "@b", "@C4", ...; "@." ends them).
+std::string BrowserLine(Fl_Browser& browser, int line) {
+    std::string text = browser.text(line) ? browser.text(line) : "";
+    char format = browser.format_char();
+    std::size_t at = 0;
+    while (format && at + 1 < text.size() && text[at] == format && text[at + 1] != format) {
+        bool last = text[at + 1] == '.';
+        at += 2;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        if (last) break;
+    }
+    return text.substr(at);
 }
 
 std::string LabelText(Fl_Widget* widget) {
@@ -227,14 +244,19 @@ bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
 }
 
 const std::vector<std::string>& FltkAccessibleTree::Items(NodeId node) {
-    static const std::vector<std::string> none;
-    auto* peer = dynamic_cast<ComboBoxPeer*>(ControlPeerOf(WidgetOf(node)));
-    return peer ? peer->Items() : none;
+    Fl_Widget* widget = WidgetOf(node);
+    if (auto* peer = dynamic_cast<ComboBoxPeer*>(ControlPeerOf(widget))) return peer->Items();
+    browserItems_.clear();
+    if (auto* browser = dynamic_cast<Fl_Browser*>(widget))
+        for (int line = 1; line <= browser->size(); ++line) browserItems_.push_back(BrowserLine(*browser, line));
+    return browserItems_;
 }
 
 int FltkAccessibleTree::SelectedItem(NodeId node) {
-    auto* peer = dynamic_cast<ComboBoxPeer*>(ControlPeerOf(WidgetOf(node)));
-    return peer ? peer->List().ItemIndex() : -1;
+    Fl_Widget* widget = WidgetOf(node);
+    if (auto* peer = dynamic_cast<ComboBoxPeer*>(ControlPeerOf(widget))) return peer->List().ItemIndex();
+    auto* browser = dynamic_cast<Fl_Browser*>(widget);
+    return browser ? browser->value() - 1 : -1;
 }
 
 namespace {
@@ -282,7 +304,13 @@ void FltkAccessibleTree::Press(NodeId node) {
 
 void FltkAccessibleTree::Pick(NodeId node, int item) {
     Later(node, [item](Fl_Widget* widget) {
-        if (auto* list = dynamic_cast<ComboBox*>(ModelOf(widget))) fw::user::Pick(*list, item);
+        if (auto* list = dynamic_cast<ComboBox*>(ModelOf(widget))) {
+            fw::user::Pick(*list, item);
+        } else if (auto* browser = dynamic_cast<Fl_Browser*>(widget);
+                   browser && browser->active_r() && item >= 0 && item < browser->size()) {
+            browser->value(item + 1);
+            browser->do_callback();
+        }
     });
 }
 

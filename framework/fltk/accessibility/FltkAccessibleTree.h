@@ -53,6 +53,7 @@ private:
     std::map<accessibility::NodeId, Watched*> byId_;
     std::map<const Fl_Widget*, Watched*> byWidget_;
     accessibility::NodeId nextId_ = 1;
+    std::vector<std::string> browserItems_;  // what Items last gave of a list
 };
 
 }  // namespace fw::fltk

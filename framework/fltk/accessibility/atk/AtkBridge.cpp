@@ -167,7 +167,7 @@ private:
         if (after.HasText &&
             (before.SelectionStart != after.SelectionStart || before.SelectionEnd != after.SelectionEnd))
             g_signal_emit_by_name(object, "text-selection-changed");
-        if (after.Kind == accessible::Role::ComboBox) {
+        if (after.Kind == accessible::Role::ComboBox || after.Kind == accessible::Role::List) {
             int picked = nodes_.Source().SelectedItem(node);
             if (int& last = picked_[node]; last != picked) {
                 last = picked;

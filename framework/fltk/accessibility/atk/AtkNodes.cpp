@@ -87,7 +87,7 @@ AtkObject* NodeParent(AtkObject* object) {
 
 bool IsList(AtkObject* object) {
     NodeView view;
-    return ViewOf(object, view) && view.Kind == Role::ComboBox;
+    return ViewOf(object, view) && (view.Kind == Role::ComboBox || view.Kind == Role::List);
 }
 
 gint NodeChildCount(AtkObject* object) {
@@ -469,7 +469,8 @@ GType TypeFor(const NodeView& view) {
     case Role::Dialog:
     case Role::Alert: return types.Window;
     case Role::PushButton: return types.Button;
-    case Role::ComboBox: return types.List;
+    case Role::ComboBox:
+    case Role::List: return types.List;
     default: return !view.HasText ? types.Node : view.Editable ? types.Entry : types.Text;
     }
 }
