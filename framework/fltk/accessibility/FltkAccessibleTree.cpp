@@ -27,6 +27,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/HtmlText.h"
 #include "framework/ui/UserInput.h"
+#include "framework/ui/Utf8Edit.h"
 
 namespace fw::fltk {
 
@@ -261,21 +262,6 @@ int FltkAccessibleTree::SelectedItem(NodeId node) {
 
 namespace {
 
-// The byte where character count of the UTF-8 text begins (its end past
-// the last one, or for -1).
-std::size_t CharacterStart(const std::string& text, int count) {
-    std::size_t at = 0;
-    for (int seen = 0; at < text.size() && (count < 0 || seen < count); ++seen)
-        do ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-    return at;
-}
-
-std::string Replaced(const std::string& text, int start, int end, const std::string& replacement) {
-    std::size_t from = CharacterStart(text, start), to = std::max(from, CharacterStart(text, end));
-    return text.substr(0, from) + replacement + text.substr(to);
-}
-
 // After a door moved the model's focus, FLTK's follows.
 void ApplyModelFocus(Fl_Widget* widget) {
     if (ControlPeerBase* peer = ControlPeerOf(widget); peer && peer->Form()) peer->Form()->ApplyFocus(true);
@@ -318,7 +304,7 @@ void FltkAccessibleTree::Replace(NodeId node, int start, int end, const std::str
     Later(node, [start, end, text](Fl_Widget* widget) {
         auto* input = dynamic_cast<Fl_Input_*>(widget);
         if (!input) return;
-        std::string changed = Replaced(std::string(input->value(), input->size()), start, end, text);
+        std::string changed = ReplaceCharacters(std::string(input->value(), input->size()), start, end, text);
         if (auto* edit = dynamic_cast<Edit*>(ModelOf(widget))) {
             fw::user::Type(*edit, Utf8ToCp932(changed));
         } else if (!ModelOf(widget) && input->active_r()) {
