@@ -4,7 +4,9 @@
   screen_reader.py enable          turns the desktop's accessibility on
   screen_reader.py check ROSTER    the main window's tree, a Tab's focus
                                    event, the file dialog opened by the
-                                   load button's action, a warlord picked
+                                   load button's action (its window event,
+                                   its list, the status bar's new name
+                                   after the load), a warlord picked
                                    through the list's selection, and an
                                    entry out of range typed through the
                                    text interface
@@ -116,21 +118,38 @@ def check_tree(pyatspi, main):
         fail(f"ファイル読み込み is at {box.x},{box.y} {box.width}x{box.height} in its window, not 16,272 145x25")
 
 
-def check_tab_moves_focus(pyatspi, main):
-    focused = []
-    listener = lambda event: event.detail1 and focused.append(event.source.name)  # noqa: E731
-    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+class Events:
+    """The events a screen reader hears, as (type, role name, name)."""
+
+    KINDS = ["object:state-changed:focused", "window:create", "object:property-change:accessible-name"]
+
+    def __init__(self, pyatspi):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
+
+    def hear(self, event):
+        if event.type == "object:state-changed:focused" and not event.detail1:
+            return
+        self.heard.append((event.type, event.source.getRoleName(), event.source.name))
+
+    def wait(self, what, kind, role):
+        return wait_for(what, lambda: next((e for e in self.heard if e[0] == kind and e[1] == role), None))
+
+
+def check_tab_moves_focus(pyatspi, main, events):
     # Before a roster is loaded, Tab goes from the load button to 終了.
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    wait_for("a focus event on 終了 after Tab", lambda: "終了" in focused)
-    pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+    wait_for("a focus event on 終了 after Tab",
+             lambda: ("object:state-changed:focused", "push button", "終了") in events.heard)
     if not has_state(find(main, pyatspi.ROLE_PUSH_BUTTON, "終了"), pyatspi.STATE_FOCUSED):
         fail("終了 does not have the focus after Tab")
 
 
-def load_through_dialog(pyatspi, main, roster):
+def load_through_dialog(pyatspi, main, roster, events):
     find(main, pyatspi.ROLE_PUSH_BUTTON, "ファイル読み込み").queryAction().doAction(0)
     dialog = wait_for("the dialog ファイルを開く", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く"))
+    if events.wait("a window opened", "window:create", "dialog")[2] != "ファイルを開く":
+        fail(f"the window opened is {events.heard}")
     files = wait_for("the dialog's list", lambda: find(dialog, pyatspi.ROLE_LIST))
     if "busyo.bin" not in [item.name for item in children(files)]:
         fail(f"the dialog's list reads {[item.name for item in children(files)]}, without busyo.bin")
@@ -139,6 +158,10 @@ def load_through_dialog(pyatspi, main, roster):
     wait_for("the typed name in the dialog", lambda: text_of(name) == roster)
     find(dialog, pyatspi.ROLE_PUSH_BUTTON, "開く").queryAction().doAction(0)
     wait_for("the dialog gone", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く") is None)
+    # The status bar names the file loaded.
+    if roster not in events.wait("a name change of the status bar", "object:property-change:accessible-name",
+                                 "status bar")[2]:
+        fail(f"the status bar reads {events.heard}")
 
 
 def check_pick(pyatspi, main):
@@ -171,9 +194,10 @@ def check(roster):
     import pyatspi
 
     main = wait_for("the frame ヴォクタル", lambda: window(pyatspi, pyatspi.ROLE_FRAME, "ヴォクタル"))
+    events = Events(pyatspi)
     check_tree(pyatspi, main)
-    check_tab_moves_focus(pyatspi, main)
-    load_through_dialog(pyatspi, main, roster)
+    check_tab_moves_focus(pyatspi, main, events)
+    load_through_dialog(pyatspi, main, roster, events)
     check_pick(pyatspi, main)
     check_range_refusal(pyatspi, main)
     print("[screen_reader] the tree, the focus, the dialog and the alert read as expected")
