@@ -4,8 +4,9 @@
 # labelled fields and list; a Tab's focus event; the load button pressed
 # by its action opens the file dialog (a window event), whose list reads
 # the roster's name and whose name field and 開く load it (the status bar's
-# name changes); the first warlord picked through the list's selection; 101 typed into 年齢 through the text interface and the focus
-# moved away brings up the 入力確認 alert, read and answered through AT-SPI.
+# name changes); the first warlord picked through the list's selection;
+# 101 typed into 年齢 through the text interface and the focus moved away
+# brings up the 入力確認 alert, read and answered through AT-SPI.
 #   test_screen_reader.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER
 # Skipped (77) without dbus-run-session, the AT-SPI bus launcher or pyatspi.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
