@@ -150,9 +150,10 @@ def load_through_dialog(pyatspi, main, roster, events):
     dialog = wait_for("the dialog ファイルを開く", lambda: window(pyatspi, pyatspi.ROLE_DIALOG, "ファイルを開く"))
     if events.wait("a window opened", "window:create", "dialog")[2] != "ファイルを開く":
         fail(f"the window opened is {events.heard}")
-    files = wait_for("the dialog's list", lambda: find(dialog, pyatspi.ROLE_LIST))
-    if "busyo.bin" not in [item.name for item in children(files)]:
-        fail(f"the dialog's list reads {[item.name for item in children(files)]}, without busyo.bin")
+    lists = [d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LIST]
+    lines = [item.name for files in lists for item in children(files)]
+    if "busyo.bin" not in lines:
+        fail(f"the dialog's lists read {lines}, without busyo.bin")
     name = wait_for("the dialog's name field", lambda: find(dialog, pyatspi.ROLE_ENTRY))
     name.queryEditableText().setTextContents(roster)
     wait_for("the typed name in the dialog", lambda: text_of(name) == roster)
