@@ -12,6 +12,7 @@
 #include <FL/Fl_Input_.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
