@@ -13,8 +13,16 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [[ -z ${RW_SESSION_BUS:-} ]]; then
   command -v dbus-run-session >/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] &&
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "no AT-SPI bus or pyatspi: skipped"; exit 77; }
-  # The bus services' settings stay in memory: nothing lands in a dconf database.
-  RW_SESSION_BUS=1 GSETTINGS_BACKEND=memory exec dbus-run-session -- bash "$0" "$@"
+  # The session bus and the accessibility bus its launcher starts keep their
+  # sockets in a home of their own, apart from other tests' and the user's;
+  # their settings stay in memory, in no dconf database.
+  bus_home=$(mktemp -d "${TMPDIR:-/tmp}/vokta-rw-bus.XXXXXX")
+  mkdir -m 700 "$bus_home/runtime"
+  RW_SESSION_BUS=1 GSETTINGS_BACKEND=memory HOME="$bus_home" XDG_RUNTIME_DIR="$bus_home/runtime" \
+    dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf "$bus_home"
+  exit "$status"
 fi
 source "$here/lib.sh"
 program=${1:?usage: test_screen_reader.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
