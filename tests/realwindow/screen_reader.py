@@ -9,7 +9,7 @@
                                    after the load), a warlord picked
                                    through the list's selection, and an
                                    entry out of range typed through the
-                                   text interface
+                                   text interface (its insertion heard)
 
 Every wait is bounded; a failure exits 1 with what was missing.
 """
@@ -121,7 +121,8 @@ def check_tree(pyatspi, main):
 class Events:
     """The events a screen reader hears, as (type, role name, name)."""
 
-    KINDS = ["object:state-changed:focused", "window:create", "object:property-change:accessible-name"]
+    KINDS = ["object:state-changed:focused", "window:create", "object:property-change:accessible-name",
+             "object:text-changed:insert"]
 
     def __init__(self, pyatspi):
         self.heard = []
@@ -130,7 +131,8 @@ class Events:
     def hear(self, event):
         if event.type == "object:state-changed:focused" and not event.detail1:
             return
-        self.heard.append((event.type, event.source.getRoleName(), event.source.name))
+        self.heard.append((event.type, event.source.getRoleName(),
+                           event.any_data if event.type.startswith("object:text-changed") else event.source.name))
 
     def wait(self, what, kind, role):
         return wait_for(what, lambda: next((e for e in self.heard if e[0] == kind and e[1] == role), None))
@@ -176,11 +178,12 @@ def check_pick(pyatspi, main):
         fail(f"picked {selection.getSelectedChild(0).name!r}, not the first item {first.name!r}")
 
 
-def check_range_refusal(pyatspi, main):
+def check_range_refusal(pyatspi, main, events):
     age = wait_for("the field 年齢", lambda: find(main, pyatspi.ROLE_ENTRY, "年齢"))
     wait_for("年齢 enabled after the load", lambda: has_state(age, pyatspi.STATE_ENABLED))
     age.queryEditableText().setTextContents("101")
     wait_for("101 in 年齢", lambda: text_of(age) == "101")
+    wait_for("the insertion of 101 heard", lambda: ("object:text-changed:insert", "entry", "101") in events.heard)
     find(main, pyatspi.ROLE_ENTRY, "棒録").queryComponent().grabFocus()  # leaving 年齢
     alert = wait_for("the alert 入力確認", lambda: window(pyatspi, pyatspi.ROLE_ALERT, "入力確認"))
     message = find(alert, pyatspi.ROLE_LABEL)
@@ -200,7 +203,7 @@ def check(roster):
     check_tab_moves_focus(pyatspi, main, events)
     load_through_dialog(pyatspi, main, roster, events)
     check_pick(pyatspi, main)
-    check_range_refusal(pyatspi, main)
+    check_range_refusal(pyatspi, main, events)
     print("[screen_reader] the tree, the focus, the dialog and the alert read as expected")
 
 
