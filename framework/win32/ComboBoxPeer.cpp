@@ -72,8 +72,8 @@ void ComboBoxPeer::FindNext(const String& text) {
 
 // The window's height includes its dropped-down list.
 Rect ComboBoxPeer::LayoutRect() const {
-    Rect r = WindowRect();
-    r.Height += DropDownCount * list_.ItemHeight() + 2;
+    Rect r = Scaling().Pixels(WindowRect());
+    r.Height += Scaling().Pixels(DropDownCount * list_.ItemHeight() + 2);
     return r;
 }
 
@@ -85,8 +85,8 @@ void ComboBoxPeer::Command(WORD code) {
 }
 
 void ComboBoxPeer::SyncKind() {
-    if (list_.ItemHeight() != shownItemHeight_) {
-        shownItemHeight_ = list_.ItemHeight();
+    if (Scaling().Pixels(list_.ItemHeight()) != shownItemHeight_) {
+        shownItemHeight_ = Scaling().Pixels(list_.ItemHeight());
         SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, shownItemHeight_);
         SyncGeometry();
     }

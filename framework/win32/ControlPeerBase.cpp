@@ -88,7 +88,12 @@ LRESULT ControlPeerBase::Original(UINT message, WPARAM wParam, LPARAM lParam) {
 
 Rect ControlPeerBase::WindowRect() const { return control_.BoundsWithin(form_ ? &form_->Model() : nullptr); }
 
-Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
+const Scale& ControlPeerBase::Scaling() const {
+    static const Scale unscaled;
+    return form_ ? form_->Scaling() : unscaled;
+}
+
+Rect ControlPeerBase::LayoutRect() const { return Scaling().Pixels(WindowRect()); }
 
 void ControlPeerBase::Sync() {
     if (!window_) return;
@@ -104,7 +109,7 @@ void ControlPeerBase::Sync() {
     if (shown != ((GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0))
         ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
     if (enabled != (IsWindowEnabled(window_) != FALSE)) EnableWindow(window_, enabled);
-    HFONT font = FontFor(control_.GetFont());
+    HFONT font = FontFor(control_.GetFont(), Scaling());
     if (font != font_) {
         font_ = font;
         SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
