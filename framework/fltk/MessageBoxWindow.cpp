@@ -3,6 +3,7 @@
 #include "framework/fltk/MessageBoxWindow.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
@@ -167,6 +168,8 @@ void WindowClosed(Fl_Widget* widget, void*) {
 
 }  // namespace
 
+bool IsMessageBoxWindow(const Fl_Window* window) { return dynamic_cast<const MessageWindow*>(window) != nullptr; }
+
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon,
                             MessageButtons buttons) {
     SetUpLook();
@@ -200,6 +203,10 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     window.TextTop = margin + (contentHeight - textHeight) / 2;
     window.box(FL_FLAT_BOX);
     window.color(look::Face);
+    // The text once more, undrawn, as the label a screen reader reads.
+    auto* readable = new Fl_Box(textLeft, window.TextTop, textWidth, textHeight);
+    readable->labeltype(FL_NO_LABEL);
+    readable->copy_label(Cp932ToUtf8(text).c_str());
     int x = (width - buttonsWidth) / 2;
     for (const auto& [label, answer] : choices) {
         auto* button = new ClassicButton(x, height - margin - buttonHeight, buttonWidth, buttonHeight);

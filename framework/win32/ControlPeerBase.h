@@ -70,6 +70,7 @@ private:
     FormPeer* form_;
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
+    bool ownClass_ = false;  // made of SurfaceClass
 };
 
 }  // namespace fw::win32
