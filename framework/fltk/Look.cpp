@@ -135,7 +135,10 @@ void SetUpLook() {
     define(ThinRaisedBox, DrawThinRaised, 1);
 
     // The program's faces, and FLTK's own faces mapped onto them, so that
-    // FLTK's file chooser and help view show Japanese too.
+    // FLTK's file chooser and help view show Japanese too. They are looked
+    // up once fontconfig is ready (StartFltk loads it meanwhile; looked up
+    // sooner, it would be loaded twice over).
+    AwaitFonts();
     static const std::string proportional = JapaneseFamily("IPAPGothic", false);
     static const std::string fixed = JapaneseFamily("IPAGothic", true);
     static const std::string screen = " " + fixed, screenBold = "B" + fixed;
