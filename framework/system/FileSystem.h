@@ -142,6 +142,10 @@ void CreateFileSafely(const String& name, const char* data, size_t size);
 // True when a file (anything but a directory) is at name, symlinks followed.
 bool FileExists(const String& name);
 
+// True when the system says that nothing is at name; false when something
+// is, or when it cannot tell (a failed look-up is no proof of absence).
+bool NothingAt(const String& name);
+
 // Deletes the file; true when it was deleted.
 bool RemoveFile(const String& name);
 

@@ -432,6 +432,11 @@ bool FileExists(const String& name) {
     return sys::Stat(ToSystemPath(name), status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool NothingAt(const String& name) {
+    struct stat status {};
+    return sys::Lstat(ToSystemPath(name), status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool RemoveFile(const String& name) { return sys::Unlink(ToSystemPath(name)) == 0; }
 
 }  // namespace fw

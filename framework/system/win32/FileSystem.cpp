@@ -422,6 +422,14 @@ bool FileExists(const String& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool NothingAt(const String& name) {
+    std::optional<std::wstring> path = win32::WideFromCp932(name);
+    if (!path || path->empty()) return false;
+    if (sys::Attributes(*path) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 bool RemoveFile(const String& name) {
     std::optional<std::wstring> path = win32::WideFromCp932(name);
     return path && !path->empty() && sys::Delete(*path);
