@@ -381,6 +381,37 @@ TEST_F(CsvImportTest, ExportThenImportGivesAByteIdenticalFile) {
     EXPECT_EQ(ReadBytes(roster), original) << "out-of-range values (records 11 to 13) stay as they are";
 }
 
+// A name a spreadsheet would run as a formula is written with a leading
+// apostrophe, in a file and on standard output; import takes back exactly
+// that, so the round trip stays byte-identical.
+TEST_F(CsvImportTest, FormulaLookingNamesAreWrittenAsTextAndReadBack) {
+    struct Case {
+        int record;
+        std::string name;
+        std::string cell;  // as the CSV file holds it
+    };
+    const Case cases[] = {
+        {40, "=1+1", "'=1+1"},
+        {41, "+SUM(A1)", "'+SUM(A1)"},
+        {42, "-2", "'-2"},
+        {43, "@cmd", "'@cmd"},
+        {44, "\tx", "\"'\tx\""},
+        {45, "\rx", "\"'\rx\""},
+        {46, "a=1", "a=1"},
+        {47, "'=1", "'=1"},  // an apostrophe of its own is kept as it is
+    };
+    for (const Case& c : cases) PutName(original, c.record, c.name);
+    WriteBytes(roster, original);
+    ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
+    const std::string exported = ReadCsv();
+    ASSERT_EQ(Run({"list", roster, "--format", "csv"}), 0) << err.str();
+    EXPECT_EQ(out.str(), exported);
+    for (const Case& c : cases)
+        EXPECT_NE(exported.find("\r\n" + std::to_string(c.record) + "," + c.cell + ","), std::string::npos) << c.cell;
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original);
+}
+
 TEST_F(CsvImportTest, ImportChangesOnlyTheValuesThatDifferKeepingOutOfRangeOnesUntouched) {
     ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
     std::string edited = ReadCsv();

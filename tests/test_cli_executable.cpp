@@ -137,11 +137,18 @@ TEST_F(ExecutableTest, StandardInputAndOutputCarryTheCsvText) {
 
 // Exports the roster, has LibreOffice turn the CSV file into a spreadsheet and
 // the spreadsheet back into CSV, as a person editing in a spreadsheet does,
-// and imports that: nothing may change.
+// and imports that: nothing may change, and no name that looks like a
+// formula is run as one.
 TEST_F(ExecutableTest, ASpreadsheetRoundTripLeavesTheRosterByteIdentical) {
     if (!Installed("soffice"))
         GTEST_SKIP() << "soffice is missing: install libreoffice-calc-nogui to run the spreadsheet round trip";
-    const Bytes original = ReadBytes(roster);
+    Bytes original = ReadBytes(roster);
+    const std::pair<int, std::string> formulas[] = {{40, "=1+1"}, {41, "+2"}, {42, "-3"}, {43, "@SUM(1)"}};
+    for (const auto& [record, name] : formulas) {
+        std::fill_n(original.begin() + record * sample_roster::kRecordSize, sample_roster::kNameSize, 0);
+        std::copy(name.begin(), name.end(), original.begin() + record * sample_roster::kRecordSize);
+    }
+    WriteBytes(roster, original);
     struct Case {
         std::string encodingOption;
         std::string charset;  // LibreOffice's number for the encoding
@@ -150,8 +157,8 @@ TEST_F(ExecutableTest, ASpreadsheetRoundTripLeavesTheRosterByteIdentical) {
         const std::string csv = dir / "roster.csv";
         std::remove(csv.c_str());
         ASSERT_EQ(Run("export '" + roster + "' '" + csv + "' " + c.encodingOption), 0) << ReadText(errPath);
-        // Separator ",", quote '"', the charset, from line 1; the name column as text, so no name becomes a number.
-        const std::string options = "44,34," + c.charset + ",1,1/1/2/2";
+        // Separator ",", quote '"', the charset, from line 1; the columns as a spreadsheet guesses them.
+        const std::string options = "44,34," + c.charset + ",1";
         const std::string soffice = "HOME='" + dir.Path().string() + "' soffice --headless --norestore -env:UserInstallation=file://" +
                                     dir.Path().string() + "/office-profile ";
         ASSERT_EQ(Shell(soffice + "--infilter='CSV:" + options + "' --convert-to ods --outdir '" + dir / "ods" + "' '" +
