@@ -71,11 +71,12 @@ std::string ReadCsv(const std::string& csv, std::istream& in) {
 }
 
 // Without force the file must be new, up to the moment it is put in place:
-// a file another program makes meanwhile is not written over.
-void WriteCsvFile(const fw::String& path, const std::string& text, bool force) {
+// a file another program makes meanwhile is not written over. A new file
+// gets the roster's permissions, as cp gives; a replaced one keeps its own.
+void WriteCsvFile(const fw::String& path, const std::string& text, bool force, const fw::FilePermissions& roster) {
     try {
-        if (force) fw::WriteFileSafely(path, text.data(), text.size());
-        else fw::CreateFileSafely(path, text.data(), text.size());
+        if (force) fw::WriteFileSafely(path, text.data(), text.size(), roster, fw::CopiedPermissions::ForNewFile);
+        else fw::CreateFileSafely(path, text.data(), text.size(), roster);
     } catch (const fw::Exception& failure) {
         throw ToolError(WithReason(ToTerminal(failure.Message()), failure.Reason()));
     }
@@ -140,7 +141,7 @@ void RunExport(const std::string& file, const std::string& csv, const ExportOpti
     }
     const fw::String path = ComponentPath(csv);
     CheckExportTarget(file, csv, path, options.Force);
-    WriteCsvFile(path, text, options.Force);
+    WriteCsvFile(path, text, options.Force, roster.Permissions());
     out << "exported " << CountOfRecords(roster.Records().size()) << " to " << csv << '\n';
 }
 

@@ -27,6 +27,7 @@ bool TQovFileDump::LoadFile() {
             return false;
         }
         image_.Swap(loaded);
+        Permissions = file.Permissions();
         Remember(file.Stamp());
         lock_ = std::move(lock);
         return true;

@@ -40,6 +40,8 @@ public:
     // False after a SaveFile that put the new contents in place but could
     // not flush them to the disk (ErrMsg says so); true after any other.
     bool Flushed = true;
+    // The permissions of the file last loaded.
+    fw::FilePermissions Permissions;
 
     // Replaces the image by the file's contents; on any failure the previous
     // image stays exactly as it was.

@@ -506,6 +506,39 @@ TEST_F(RosterToolTest, DiffReportsNamesValuesOtherBytesAndTrailingData) {
     EXPECT_NE(err.str().find(Utf8(u8"は開けません")), std::string::npos) << err.str();
 }
 
+#ifndef _WIN32  // permission bits
+// A restore keeps the roster's own permission bits, as every other write
+// does; an export creates its file with the roster's bits, as cp does, and
+// one that replaces a file keeps that file's.
+TEST_F(CsvImportTest, RestoreAndExportKeepTheRostersPermissionBits) {
+    struct Case {
+        std::vector<std::string> command;
+        std::string written;
+        std::optional<unsigned> before;  // the written file's bits before; none: it is new
+        unsigned after;
+    };
+    const Case cases[] = {
+        {{"restore", roster}, roster, 0600, 0600},
+        {{"export", roster, csv}, csv, std::nullopt, 0600},
+        {{"export", roster, csv, "--force"}, csv, 0664, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[0] + " of " + c.written);
+        std::filesystem::remove(csv);
+        WriteBytes(roster, original);
+        ASSERT_EQ(::chmod(roster.c_str(), 0600), 0);
+        WriteBytes(backup, original);
+        ASSERT_EQ(::chmod(backup.c_str(), 0644), 0);
+        if (c.before && c.written == csv) WriteCsv("old");
+        if (c.before) {
+            ASSERT_EQ(::chmod(c.written.c_str(), *c.before), 0);
+        }
+        ASSERT_EQ(Run(c.command), 0) << err.str();
+        EXPECT_EQ(ModeOf(c.written), c.after);
+    }
+}
+#endif
+
 TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
     ASSERT_EQ(Run({"set", roster, "all", "age=1"}), 0) << err.str();
     ASSERT_EQ(Run({"restore", roster}), 0) << err.str();
