@@ -246,9 +246,10 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's
+        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's (an export's file: 1)
         int status;
         std::string error;
+        std::vector<std::string> command = {};  // none: set 1 age=4
     };
     int foreign = -1;
     const Case cases[] = {
@@ -265,15 +266,23 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
          "vokta-roster: warning: the backup copy in " + backup + " is not yet safely on disk (Input/output error)\n"},
         {"roster not flushed", [] {}, 2, 0,
          "vokta-roster: warning: wrote " + roster + ", but it is not yet safely on disk (Input/output error)\n"},
+        {"exported file not flushed", [] {}, 1, 0,
+         "vokta-roster: warning: wrote " + csv + ", but it is not yet safely on disk (Input/output error)\n",
+         {"export", roster, csv}},
     };
     ASSERT_EQ(Run({"set", roster, "1", "age=3"}), 0) << err.str();  // busyo.BAK now exists
-    fw::FaultSeam::Reset();
-    ASSERT_EQ(Run({"set", roster, "1", "age=4"}), 0) << err.str();
-    const std::vector<std::string> calls = fw::FaultSeam::Calls();
-    fw::FaultSeam::Disengage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(roster, original);
+        std::filesystem::remove(csv);
+        fw::FaultSeam::Reset();
+        const std::vector<std::string> command =
+            c.command.empty() ? std::vector<std::string>{"set", roster, "1", "age=4"} : c.command;
+        ASSERT_EQ(Run(command), 0) << err.str();  // a clean run, to count its calls
+        const std::vector<std::string> calls = fw::FaultSeam::Calls();
+        fw::FaultSeam::Disengage();
+        WriteBytes(roster, original);
+        std::filesystem::remove(csv);
         c.arrange();
         const uintmax_t size = std::filesystem::file_size(roster);
         if (c.failedFolderFlush > 0) {
@@ -283,10 +292,11 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
             fw::FaultSeam::Reset();
             fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, EIO, fw::FaultSeam::Repeat::Once);
         }
-        EXPECT_EQ(Run({"set", roster, "1", "age=4"}), c.status);
+        EXPECT_EQ(Run(command), c.status);
         fw::FaultSeam::Disengage();
         EXPECT_EQ(err.str(), c.error);
-        if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
+        if (command[0] == "export") EXPECT_TRUE(std::filesystem::exists(csv));
+        else if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
         else EXPECT_EQ(std::filesystem::file_size(roster), size);
         if (foreign >= 0) ::close(std::exchange(foreign, -1));
     }

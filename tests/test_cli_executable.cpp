@@ -65,11 +65,22 @@ TEST_F(ExecutableTest, ExitsWith0OnSuccess1WhenDiffFindsDifferencesAnd2OnErrors)
     EXPECT_EQ(Run("frob"), 2);
 }
 
+// A command that wrote its files says so all the same, so that a script
+// does not take the failure for a write that did not happen.
 TEST_F(ExecutableTest, AFailedWriteToStandardOutputExitsWith2AndSaysWhy) {
-    for (const std::string& arguments : {"list '" + roster + "' --format csv", "show '" + roster + "' 1",
-                                         "diff '" + roster + "' '" + roster + "' --format json", std::string("--help")}) {
+    const std::string failed = "vokta-roster: cannot write to standard output: No space left on device\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"list '" + roster + "' --format csv", failed},
+        {"show '" + roster + "' 1", failed},
+        {"diff '" + roster + "' '" + roster + "' --format json", failed},
+        {"--help", failed},
+        {"set '" + roster + "' 1 age=3",
+         failed + "vokta-roster: the command was carried out all the same: wrote " + roster +
+             ": 1 record changed; backup copy in " + (dir / "busyo.BAK") + "\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(Run(arguments, ">/dev/full"), 2) << arguments;
-        EXPECT_EQ(ReadText(errPath), "vokta-roster: cannot write to standard output: No space left on device\n") << arguments;
+        EXPECT_EQ(ReadText(errPath), message) << arguments;
     }
 }
 
