@@ -2,7 +2,7 @@
 
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/base/Exception.h"
 
 namespace cli {

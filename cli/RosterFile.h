@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "components/qovfileio.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/base/Text.h"
 
 namespace cli {

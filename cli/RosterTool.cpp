@@ -2,15 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstring>
 #include <functional>
 #include <map>
 
 #include "cli/AttributeValues.h"
 #include "cli/RosterCommands.h"
-#include "cli/StdioBuffer.h"
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
+#include "cli/UsageErrors.h"
+#include "framework/system/Console.h"
 
 namespace cli {
 
@@ -51,10 +51,8 @@ void AddPath(CLI::App& command, std::string& path, const std::string& name,
 
 void AddFormat(CLI::App& command, std::string& format, const std::vector<std::string>& names) {
     format = names.front();
-    std::string list = names.front();
-    for (size_t i = 1; i < names.size(); ++i) list += (i + 1 < names.size() ? ", " : " or ") + names[i];
-    command.add_option("--format", format, list + "; the JSON schema is in the README")
-        ->check(CLI::IsMember(names))
+    command.add_option("--format", format, Alternatives(names) + "; the JSON schema is in the README")
+        ->check(OneOf(names))
         ->capture_default_str();
 }
 
@@ -62,7 +60,7 @@ void AddEncoding(CLI::App& command, std::string& encoding) {
     command
         .add_option("--encoding", encoding,
                     "utf-8, or cp932 (Shift-JIS) as Excel on Japanese Windows opens and saves CSV files")
-        ->transform(CLI::IsMember({"utf-8", "cp932"}, CLI::ignore_case))
+        ->transform(OneOf({"utf-8", "cp932"}, true))
         ->capture_default_str();
 }
 
@@ -146,42 +144,23 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
     return commands;
 }
 
-std::string CommandNames(const CLI::App& tool) {
-    std::string names;
-    for (const CLI::App* command : tool.get_subcommands({}))
-        names += (names.empty() ? "" : ", ") + command->get_name();
-    return names;
-}
-
-// CLI11 takes a first word that names no command for a stray argument.
-void CheckCommandName(const CLI::App& tool, const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.front().starts_with("-")) return;
-    for (const CLI::App* command : tool.get_subcommands({}))
-        if (command->get_name() == arguments.front()) return;
-    throw ToolError("unknown command \"" + Excerpt(arguments.front()) + "\"; the commands are " + CommandNames(tool));
-}
-
-std::string FailureMessage(const CLI::App*, const CLI::Error& failure) {
-    return std::string(kToolName) + ": " + failure.what() + "\nRun '" + kToolName + " --help' or '" + kToolName +
-           " COMMAND --help' for more information.\n";
-}
-
 int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
                 std::string& written) {
     CLI::App tool("Scripted and batch edits of the warlord roster busyo.bin.", kToolName);
     tool.require_subcommand(1);
     tool.set_version_flag("--version", std::string(kToolName) + " " + VOKTA_VERSION);
-    tool.failure_message(FailureMessage);
     tool.footer("FILE, A and B are rosters; RECORD names records as list shows them. "
                 "Exit status: 0 on success, 1 when diff finds differences, 2 on any error.");
     Arguments a;
     const auto commands = DeclareCommands(tool, a, in, out, err, written);
-    CheckCommandName(tool, arguments);
+    const CLI::App* command = CheckNames(tool, arguments);
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // as CLI11 takes them
         tool.parse(reversed);
     } catch (const CLI::ParseError& failure) {
-        return tool.exit(failure, out, err) == kSuccess ? kSuccess : kFailure;
+        if (failure.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success))
+            throw ToolError(UsageMessage(failure, tool, command));
+        return tool.exit(failure, out, err);  // --help, --version
     }
     return commands.at(tool.get_subcommands().front())();
 }
@@ -191,10 +170,8 @@ int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std
 // the failure for a write that did not happen.
 int CheckOutput(int status, std::ostream& out, std::ostream& err, const std::string& written) {
     if (!out.flush()) {
-        const auto* buffer = dynamic_cast<const StdioBuffer*>(out.rdbuf());
-        const int error = buffer ? buffer->Error() : 0;
-        err << kToolName << ": cannot write to standard output" << (error ? std::string(": ") + std::strerror(error) : "")
-            << '\n';
+        const std::string reason = fw::WriteFailureReason(out);
+        err << kToolName << ": cannot write to standard output" << (reason.empty() ? "" : ": " + reason) << '\n';
         if (!written.empty()) err << kToolName << ": the command was carried out all the same: " << written << '\n';
         status = kFailure;
     }

@@ -11,15 +11,12 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected)
-foreach(program ${PROGRAMS})
-  list(APPEND expected usr/games/${program} usr/share/man/man6/${program}.6.gz
-       usr/share/doc/${program}/copyright usr/share/doc/${program}/changelog.gz)
-endforeach()
 if(vokta-roster IN_LIST PROGRAMS)
-  list(APPEND expected usr/share/bash-completion/completions/vokta-roster)
+  list(APPEND expected usr/bin/vokta-roster usr/share/man/man1/vokta-roster.1.gz
+       usr/share/bash-completion/completions/vokta-roster)
 endif()
 if(vokta IN_LIST PROGRAMS)
-  list(APPEND expected usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
+  list(APPEND expected usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
        usr/share/metainfo/org.example.vokta.metainfo.xml)
   foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/vokta.png)

@@ -1,37 +1,38 @@
-# What `cmake --install` puts in place, and the two Debian packages CPack
-# makes of it (`cpack -G DEB` in the build directory): vokta, the window, and
-# vokta-roster, the command line. Each installed file belongs to the
-# component named after its package and program.
+# What `cmake --install` puts in place. Each installed file belongs to the
+# component named after its program: vokta, the window, and vokta-roster,
+# the command line. The Debian source package (debian/) installs each
+# component into its own binary package, and adds the copyright file and
+# the changelog itself.
 set(packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(staged ${PROJECT_BINARY_DIR}/packaging)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Each program: where it goes, and the section of its manual page.
 set(VOKTA_COMPONENTS)
-foreach(program vokta vokta-roster)
-  if(TARGET ${program})
-    list(APPEND VOKTA_COMPONENTS ${program})
-  endif()
-endforeach()
+if(TARGET vokta)
+  list(APPEND VOKTA_COMPONENTS vokta)
+  set(vokta_bindir ${VOKTA_INSTALL_GAMESDIR})
+  set(vokta_section 6)
+endif()
+list(APPEND VOKTA_COMPONENTS vokta-roster)
+set(vokta-roster_bindir ${CMAKE_INSTALL_BINDIR})
+set(vokta-roster_section 1)
 
 # The changelog names the version; a release without its entry is refused.
-file(STRINGS ${packaging}/changelog changelog_head LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "resources/packaging/changelog has no entry for ${PROJECT_VERSION} at its top")
+  message(FATAL_ERROR "debian/changelog has no entry for ${PROJECT_VERSION} at its top")
 endif()
 
-# Manual pages and the changelog are installed compressed, as gzip -n
-# writes them: without a name or time stamp. The manual page of
-# vokta-roster is checked against the built program's --help first.
+# Manual pages are installed compressed, as gzip -n writes them: without a
+# name or time stamp. The manual page of vokta-roster is checked against
+# the built program's --help first.
 find_program(GZIP gzip REQUIRED)
-configure_file(${packaging}/changelog ${staged}/changelog COPYONLY)
-set(compressed ${staged}/changelog.gz)
-add_custom_command(OUTPUT ${staged}/changelog.gz
-                   COMMAND ${GZIP} -9nkf ${staged}/changelog
-                   DEPENDS ${staged}/changelog VERBATIM)
+set(compressed)
 foreach(program ${VOKTA_COMPONENTS})
-  set(page ${staged}/${program}.6)
-  configure_file(${packaging}/${program}.6.in ${page} @ONLY)
+  set(page ${staged}/${program}.${${program}_section})
+  configure_file(${packaging}/${program}.${${program}_section}.in ${page} @ONLY)
   set(check)
   if(program STREQUAL "vokta-roster")
     set(check COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DMANUAL=${page}
@@ -41,23 +42,10 @@ foreach(program ${VOKTA_COMPONENTS})
                      COMMAND ${GZIP} -9nkf ${page}
                      DEPENDS ${page} ${program} ${PROJECT_SOURCE_DIR}/cmake/CheckManualPage.cmake VERBATIM)
   list(APPEND compressed ${page}.gz)
+  install(TARGETS ${program} RUNTIME DESTINATION ${${program}_bindir} COMPONENT ${program})
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${${program}_section} COMPONENT ${program})
 endforeach()
 add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
-
-foreach(program ${VOKTA_COMPONENTS})
-  install(TARGETS ${program} RUNTIME DESTINATION ${VOKTA_INSTALL_BINDIR} COMPONENT ${program})
-  # A stripped install (CPack's) also drops the compiler's notes, as
-  # Debian's own packages do.
-  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-                  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOKTA_INSTALL_BINDIR}/${program}\"
-                                  COMMAND_ERROR_IS_FATAL ANY)
-                endif()"
-          COMPONENT ${program})
-  install(FILES ${staged}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT ${program})
-  install(FILES ${packaging}/copyright ${staged}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
-endforeach()
 
 if(TARGET vokta)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
@@ -80,5 +68,3 @@ if(TARGET vokta)
                             $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}/VOKTA2_E.html
                     VERBATIM)
 endif()
-
-include(cmake/Package.cmake)

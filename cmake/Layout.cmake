@@ -1,9 +1,10 @@
-# Where the installed files go below the prefix: the programs where Debian
-# puts those of its games section, their data in share/vokta.
+# Where the installed files go below the prefix: vokta where Debian puts the
+# programs of its games section, vokta-roster, a tool, with the other
+# programs; vokta's data in share/vokta.
 include(GNUInstallDirs)
-set(VOKTA_INSTALL_BINDIR games CACHE STRING "Directory of the installed programs, below the prefix")
+set(VOKTA_INSTALL_GAMESDIR games CACHE STRING "Directory of the installed window program, below the prefix")
 set(VOKTA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vokta)
-# The data directory as the programs see it from their own directory. The
-# programs hold this relative path only, so they find their data under any
-# prefix, the package's /usr and `cmake --install`'s /usr/local alike.
-file(RELATIVE_PATH VOKTA_DATA_FROM_BINDIR /${VOKTA_INSTALL_BINDIR} /${VOKTA_INSTALL_DATADIR})
+# The data directory as vokta sees it from its own directory. The program
+# holds this relative path only, so it finds its data under any prefix, the
+# package's /usr and `cmake --install`'s /usr/local alike.
+file(RELATIVE_PATH VOKTA_DATA_FROM_BINDIR /${VOKTA_INSTALL_GAMESDIR} /${VOKTA_INSTALL_DATADIR})

@@ -3,7 +3,7 @@
 // its fields within 0 to its maximum.
 #include <array>
 
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/ui/Edit.h"
 
 namespace entry_checks {

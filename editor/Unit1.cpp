@@ -3,13 +3,13 @@
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
 #include "editor/EntryChecks.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/description/WindowDescription.h"
 #include "framework/system/FileSystem.h"
 #include "framework/ui/Application.h"
 #include "resources/Resources.h"
-#include "shell/Aboutman.h"
-#include "shell/Placement.h"
+#include "app/Aboutman.h"
+#include "app/Placement.h"
 
 using fw::Component;
 
@@ -31,6 +31,7 @@ TForm1::TForm1(Component* owner) : Form(owner) {
     Button6 = &Find<fw::Button>("Button6");
     StatusBar1 = &Find<fw::StatusBar>("StatusBar1");
     OpenDialog1 = &Find<fw::OpenDialog>("OpenDialog1");
+    OpenDialog1->SettingsKey = "SOFTWARE\\QOV\\VOKTA_E\\OpenDialog1";  // the folder of the last roster chosen
     QovFileDump1 = new TQovFileDump(this);
     QovFileDump1->Name = "QovFileDump1";
     QovFileDump1->MinimumSize = roster::FileSize;

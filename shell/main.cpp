@@ -8,12 +8,27 @@
 #include "resources/Resources.h"
 #include "shell/StartUp.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vokta [--help | --version]\n"
+    "Opens the window editor of the warlord roster busyo.bin; choose the roster\n"
+    "with its first button. The command-line tool for the same roster is\n"
+    "vokta-roster.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
+// Prints text on standard output; the exit status of the program.
+int Print(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Asked before any window or display is touched; every other argument
     // is ignored, as it always was.
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        return std::fputs("vokta " VOKTA_VERSION "\n", stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return Print("vokta " VOKTA_VERSION "\n");
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) return Print(kUsage);
     fw::FltkWidgetset widgetset;
     widgetset.SetWindowIcons(resources::ApplicationIcons());
     return startup::RunProgram(widgetset, argv[0], [] { return std::make_unique<TForm1>(nullptr); });

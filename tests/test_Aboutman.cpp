@@ -8,8 +8,8 @@
 #include "framework/system/Registry.h"
 #include "framework/ui/UserInput.h"
 #include "resources/Resources.h"
-#include "shell/Aboutman.h"
-#include "shell/Placement.h"
+#include "app/Aboutman.h"
+#include "app/Placement.h"
 #include "tests/support/TestSupport.h"
 
 using namespace test_support;

@@ -36,6 +36,27 @@ TEST(OpenDialogRules, TakesTheTypedNameAsItStandsInTheFolderShown) {
     for (const Case& c : table) EXPECT_EQ(JoinPath(c.folder, c.typed), c.path) << c.folder << " + " << c.typed;
 }
 
+TEST(OpenDialogRules, ANameFromTildeSlashIsTakenFromTheHomeFolder) {
+    struct Case {
+        const char* typed;
+        const char* home;
+        const char* expanded;
+    };
+    const Case table[] = {
+        {"~/.wine/drive_c/busyo.bin", "/home/u", "/home/u/.wine/drive_c/busyo.bin"},
+        {"~/", "/home/u", "/home/u"},
+        {"~", "/home/u", "/home/u"},
+        {"~/busyo.bin", "/", "/busyo.bin"},
+        {"~user/busyo.bin", "/home/u", "~user/busyo.bin"},  // another user's home is not looked up
+        {"~busyo.bin", "/home/u", "~busyo.bin"},
+        {"save/~/busyo.bin", "/home/u", "save/~/busyo.bin"},
+        {" ~/busyo.bin", "/home/u", " ~/busyo.bin"},  // taken as typed
+        {"~/busyo.bin", "", "~/busyo.bin"},         // no home known
+    };
+    for (const Case& c : table) EXPECT_EQ(ExpandHome(c.typed, c.home), c.expanded) << c.typed;
+    EXPECT_EQ(JoinPath("/elsewhere", ExpandHome("~/busyo.bin", "/home/u")), "/home/u/busyo.bin");
+}
+
 TEST(OpenDialogRules, WalksFolders) {
     EXPECT_EQ(FolderOf("/a/b/busyo.bin"), "/a/b");
     EXPECT_EQ(FolderOf("/busyo.bin"), "/");
@@ -58,6 +79,11 @@ TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
     };
     const fw::FilterChoice choice{"", {"busyo.bin"}};
     EXPECT_EQ(Listing("/home/u", entries, choice), expected);
+    std::vector<FolderEntry> withHidden = {
+        {"..", true}, {".hidden", true}, {"save", true}, {"zz", true},
+        {"BUSYO.BIN", false}, {"busyo.bin", false},
+    };
+    EXPECT_EQ(Listing("/home/u", entries, choice, true), withHidden) << "Ctrl+H shows them";
     expected.erase(expected.begin());
     EXPECT_EQ(Listing("/", entries, choice), expected) << "no way up from the root";
 }

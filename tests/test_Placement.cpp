@@ -17,8 +17,8 @@
 #include "framework/description/WindowDescription.h"
 #include "framework/system/Registry.h"
 #include "framework/ui/UserInput.h"
-#include "shell/Aboutman.h"
-#include "shell/Placement.h"
+#include "app/Aboutman.h"
+#include "app/Placement.h"
 #include "tests/support/TestSupport.h"
 
 using namespace test_support;

@@ -131,6 +131,21 @@ TEST_F(RegistryTest, WrittenValuesAreReadBackInAnotherAccessor) {
     EXPECT_EQ(ModeOf(root_ / "config"), 0700u);
 }
 
+TEST_F(RegistryTest, StringsAreReadBackAndADwordIsNoString) {
+    {
+        fw::Registry registry;
+        ASSERT_TRUE(registry.OpenKey(kUnit1, true));
+        registry.WriteString("Folder", "/home/u/.wine/drive_c/能見 \"x\"");
+        registry.WriteInteger("Top", 1);
+    }
+    fw::Registry registry;
+    ASSERT_TRUE(registry.OpenKey(kUnit1, false));
+    EXPECT_EQ(registry.ReadString("folder"), "/home/u/.wine/drive_c/能見 \"x\"");
+    EXPECT_THROW(registry.ReadString("Top"), fw::RegistryError);
+    EXPECT_THROW(registry.ReadInteger("Folder"), fw::RegistryError);
+    EXPECT_THROW(registry.WriteString("Folder", "two\nlines"), fw::RegistryError);
+}
+
 TEST_F(RegistryTest, WritingKeepsTheOtherKeysAndTheirKinds) {
     WriteText(HiveFile(),
               "REGEDIT4\n\n"

@@ -4,7 +4,7 @@
 
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/ui/UserInput.h"
 #include "tests/support/MainWindowTest.h"
 #include "tools/sample_roster.h"

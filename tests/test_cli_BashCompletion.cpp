@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "cli/TerminalText.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

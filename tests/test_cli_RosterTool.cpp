@@ -594,9 +594,19 @@ TEST_F(RosterToolTest, UsageErrorsSayWhatIsWrongWithTheToolsName) {
     };
     const Case cases[] = {
         {{"frob", roster}, "vokta-roster: unknown command \"frob\"; the commands are list, show, set, export, import, diff, restore\n"},
-        {{}, "vokta-roster: A subcommand is required\n"},
-        {{"list", roster, "--format", "xml"}, "vokta-roster: --format: xml not in {table,csv,json}\n"},
-        {{"show", roster, "1", "--format", "csv"}, "vokta-roster: --format: csv not in {text,json}\n"},
+        {{}, "vokta-roster: no command given; the commands are list, show, set, export, import, diff, restore\n"},
+        {{"--bogus"}, "vokta-roster: unknown option --bogus\nRun 'vokta-roster --help' for the commands and options.\n"},
+        {{"list", "--bogus", roster}, "vokta-roster: unknown option --bogus\nRun 'vokta-roster list --help' for"},
+        {{"export", roster, "x.csv", "--bogus=1"}, "vokta-roster: unknown option --bogus\n"},
+        {{"list", roster, "--format", "xml"}, "vokta-roster: --format: \"xml\" is not table, csv or json\n"},
+        {{"show", roster, "1", "--format", "csv"}, "vokta-roster: --format: \"csv\" is not text or json\n"},
+        {{"export", roster, "-", "--encoding", "latin1"}, "vokta-roster: --encoding: \"latin1\" is not utf-8 or cp932\n"},
+        {{"list", roster, "--format", "csv", "--format", "json"}, "vokta-roster: --format is given more than once\n"},
+        {{"list", roster, "--format"}, "vokta-roster: --format needs a value\n"},
+        {{"set", roster, "1", "age=3", "--dry-run=maybe"}, "vokta-roster: --dry-run takes no value\n"},
+        {{"list"}, "vokta-roster: list needs FILE\nRun 'vokta-roster list --help' for its arguments and options.\n"},
+        {{"set", roster, "1"}, "vokta-roster: set needs ASSIGNMENT\n"},
+        {{"list", roster, "b", "c"}, "vokta-roster: unexpected arguments \"b\", \"c\"\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.arguments), 2);

@@ -20,7 +20,7 @@ PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick xauth openbox
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian debhelper dpkg-dev
   clang libclang-rt-14-dev
   strace valgrind jq
   libreoffice-calc-nogui

@@ -98,8 +98,6 @@ public:
 template <typename M, typename W>
 class KindPeer : public ControlPeerBase {
 public:
-    using ModelType = M;
-
     KindPeer(M& model, FormPeer& form) : ControlPeerBase(model, form), model_(model), widget_(new W()) {
         Attach(widget_, *widget_);
     }

@@ -19,6 +19,7 @@
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/PeerTable.h"
 #include "framework/ui/OpenDialog.h"
 #include "framework/ui/PaintBox.h"
 #include "framework/ui/Timer.h"
@@ -33,17 +34,6 @@ namespace {
 FltkWidgetset* current = nullptr;
 
 FormPeer* PeerOf(Form& form) { return dynamic_cast<FormPeer*>(form.Peer()); }
-
-// The form's peer, made with its window and its controls' peers on first use.
-FormPeer& EnsurePeer(Form& form) {
-    if (FormPeer* peer = PeerOf(form)) return *peer;
-    auto peer = std::make_unique<FormPeer>(form);
-    FormPeer& raw = *peer;
-    form.SetPeer(std::move(peer));
-    raw.Build();
-    raw.Sync();
-    return raw;
-}
 
 }  // namespace
 
@@ -74,7 +64,7 @@ FltkWidgetset::~FltkWidgetset() {
 // Windows are mapped when the event loop next runs, so that a form shown
 // modally (Show, then RunModal) is mapped once, already modal.
 void FltkWidgetset::ShowForm(Form& form) {
-    FormPeer& peer = EnsurePeer(form);
+    FormPeer& peer = EnsurePeer<FormPeer>(form);
     peer.Sync();
     if (peer.Window()->shown()) return;
     pendingMaps_.insert(&form);
@@ -102,7 +92,7 @@ void FltkWidgetset::MapAll() {
 }
 
 void FltkWidgetset::RunModal(Form& form) {
-    FormPeer& peer = EnsurePeer(form);
+    FormPeer& peer = EnsurePeer<FormPeer>(form);
     pendingMaps_.erase(&form);
     fltk::modal::Scope scope;
     peer.Map(true);

@@ -114,19 +114,8 @@ bool FormPeer::Alive(const FormPeer* peer) {
 
 void FormPeer::Build() {
     if (!peers_.empty()) return;
-    BuildChildren(form_);
-}
-
-void FormPeer::BuildChildren(Control& parent) {
-    for (Control* child : parent.Children()) {
-        Fl_Group::current(nullptr);
-        std::unique_ptr<ControlPeerBase> peer = MakePeer(*child, *this);
-        if (!peer) continue;
-        ControlPeerBase* raw = peer.get();
-        child->SetPeer(std::move(peer));
-        raw->Sync();
-        BuildChildren(*child);
-    }
+    // A widget made while a group is current would join that group.
+    Peers().Build(form_, *this, [] { Fl_Group::current(nullptr); });
     Fl_Group::current(nullptr);
 }
 

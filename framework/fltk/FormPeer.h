@@ -81,7 +81,6 @@ public:
     void CloseBox();
 
 private:
-    void BuildChildren(Control& parent);
     void KeyboardTab(bool forward);
     void SyncGeometry();
     Rect WindowClient() const;

@@ -19,6 +19,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/MessageBoxWindow.h"
+#include "framework/fltk/Modal.h"
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
@@ -55,22 +56,23 @@ std::string FileText(const std::string& path) {
 }
 
 // The document in FLTK's HTML view, with buttons for a smaller and a larger
-// text and a field that finds a text, as FLTK's own help dialog has them.
+// text, labelled with what they do, and a field that finds a text, as
+// FLTK's own help dialog has them.
 // That dialog is not used: it would link FLTK's image library, and with it
 // the JPEG and PNG ones, into the program for a document without pictures.
 class HelpWindow : public Fl_Double_Window {
 public:
     HelpWindow()
         : Fl_Double_Window(640, 480),
-          smaller_(10, 5, 25, 25, "F"),
-          larger_(45, 5, 25, 25, "F"),
+          smaller_(10, 5, 96, 25),
+          larger_(112, 5, 96, 25),
           findIcon_(400, 5, 25, 25, "@search"),
           find_(425, 5, 205, 25),
           view_(10, 35, 620, 435) {
         end();
         resizable(view_);
-        smaller_.labelsize(10);
-        larger_.labelsize(16);
+        Label(smaller_, "文字を小さく");
+        Label(larger_, "文字を大きく");
         smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
         larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
         find_.when(FL_WHEN_ENTER_KEY_ALWAYS);
@@ -85,6 +87,12 @@ public:
 
 private:
     static constexpr int SmallestText = 8, LargestText = 18;
+
+    static void Label(Fl_Button& button, const char* cp932) {
+        button.copy_label(Cp932ToUtf8(cp932).c_str());
+        button.labelfont(GuiFace());
+        button.labelsize(GuiSize);
+    }
 
     static HelpWindow& Of(Fl_Widget* widget) { return *static_cast<HelpWindow*>(widget->window()); }
 
@@ -137,6 +145,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
     if (!Window()) {
         Fl_Group::current(nullptr);
         Window() = std::make_unique<HelpWindow>();
+        modal::CentreOnOwner(*Window());  // over the main window; later where the user left it
     }
     Window()->Load(target);
     Window()->show();

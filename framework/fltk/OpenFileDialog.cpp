@@ -11,15 +11,19 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "framework/base/Exception.h"
 #include "framework/fltk/ClassicButton.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
+#include "framework/system/Registry.h"
+#include "framework/ui/OpenDialogPlaces.h"
 #include "framework/ui/OpenDialogRules.h"
 
 namespace fw::fltk {
@@ -30,7 +34,8 @@ constexpr int Margin = 8;
 constexpr int RowHeight = 23;
 constexpr int LabelWidth = 96;
 constexpr int ButtonWidth = 80;
-constexpr int MinimumWidth = 480;
+constexpr int PlacesWidth = 176;
+constexpr int MinimumWidth = 640;
 constexpr int Height = 330;
 
 const char* const kFolderIcon[] = {
@@ -85,6 +90,47 @@ private:
     std::string text_;
 };
 
+// Ctrl+H shows and hides the names that begin with "." (as GTK's dialog
+// does), wherever the focus is: the name field leaves it to the window
+// instead of taking it for a backspace.
+bool IsHiddenNamesKey() { return Fl::event_state(FL_CTRL) && Fl::event_key() == 'h'; }
+
+class NameInput : public Fl_Input {
+public:
+    using Fl_Input::Fl_Input;
+    int handle(int event) override {
+        if (event == FL_KEYBOARD && IsHiddenNamesKey()) return 0;
+        return Fl_Input::handle(event);
+    }
+};
+
+// The environment's folders, as the places are found from them.
+String EnvironmentFolder(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? Utf8ToCp932(value) : String();
+}
+
+// The key and value that keep the dialog's folder across runs.
+constexpr const char* kFolderValue = "InitialDir";
+
+String StoredFolder(const String& key) {
+    Registry registry;
+    try {
+        return registry.OpenKey(key, false) ? registry.ReadString(kFolderValue) : String();
+    } catch (const RegistryError&) {
+        return String();
+    }
+}
+
+// A failure to store it costs only the next run's starting folder.
+void StoreFolder(const String& key, const String& folder) {
+    Registry registry;
+    try {
+        if (registry.OpenKey(key, true)) registry.WriteString(kFolderValue, folder);
+    } catch (const RegistryError&) {
+    }
+}
+
 // The dialog offers the filter's first choice; no filter lists no files.
 FilterChoice FirstChoice(const String& filter) {
     std::vector<FilterChoice> choices = ParseFilter(filter);
@@ -110,11 +156,12 @@ class DialogWindow : public Fl_Double_Window {
 public:
     DialogWindow(OpenDialog& dialog, int width)
         : Fl_Double_Window(width, Height), dialog_(dialog), icon_(kFolderIcon),
-          choice_(FirstChoice(dialog.Filter)) {
+          choice_(FirstChoice(dialog.Filter)), home_(EnvironmentFolder("HOME")) {
         box(FL_FLAT_BOX);
         color(look::Face);
         int nameTop = Height - Margin - 2 * RowHeight - 6;
         BuildFolderRow();
+        BuildPlaces(Margin + RowHeight + Margin, nameTop - Margin);
         BuildList(Margin + RowHeight + Margin, nameTop - Margin);
         BuildNameRows(nameTop);
         end();
@@ -128,6 +175,11 @@ public:
     void FocusName() { name_->take_focus(); }
 
     int handle(int event) override {
+        if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && IsHiddenNamesKey()) {
+            showHidden_ = !showHidden_;
+            Show(folder_);
+            return 1;
+        }
         if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
             switch (Fl::event_key()) {
             case FL_Escape:
@@ -138,6 +190,7 @@ public:
                 if (Fl::focus() == cancel_) Finish(false);
                 else if (Fl::focus() == up_) Enter("..");
                 else if (Fl::focus() == list_) OpenSelected();
+                else if (Fl::focus() == placeList_) EnterPlace();
                 else Confirm();
                 return 1;
             default:
@@ -166,21 +219,48 @@ private:
         up_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Enter(".."); });
     }
 
+    static Fl_Hold_Browser* ListBox(int x, int y, int w, int h) {
+        auto* list = new Fl_Hold_Browser(x, y, w, h);
+        list->box(SunkenBox);
+        list->color(look::Window);
+        list->selection_color(look::Selection);
+        list->textfont(GuiFace());
+        list->textsize(GuiSize);
+        list->format_char(0);  // names are shown literally
+        return list;
+    }
+
+    // Found once, as the dialog opens. A click on a place, or Enter on the
+    // one chosen with the arrow keys, shows its folder; the place of the
+    // folder shown is marked, so the arrows start from there.
+    void BuildPlaces(int top, int bottom) {
+        places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
+        placeList_ = ListBox(Margin, top, PlacesWidth, bottom - top);
+        placeList_->has_scrollbar(Fl_Browser_::VERTICAL);  // a long name is cut, not scrolled
+        for (const open_dialog::Place& place : places_) placeList_->add(Cp932ToUtf8(place.Name).c_str());
+        placeList_->callback([](Fl_Widget* w, void*) {
+            if (Fl::event() == FL_RELEASE) static_cast<DialogWindow*>(w->window())->EnterPlace();
+        });
+    }
+
+    // The name field takes the focus, for a name in the place.
+    void EnterPlace() {
+        int line = placeList_->value();
+        if (line < 1 || line > static_cast<int>(places_.size())) return;
+        Show(places_[line - 1].Folder);
+        name_->take_focus();
+    }
+
     void BuildList(int top, int bottom) {
-        list_ = new Fl_Hold_Browser(Margin, top, w() - 2 * Margin, bottom - top);
-        list_->box(SunkenBox);
-        list_->color(look::Window);
-        list_->selection_color(look::Selection);
-        list_->textfont(GuiFace());
-        list_->textsize(GuiSize);
-        list_->format_char(0);  // names are shown literally
+        const int left = Margin + PlacesWidth + Margin;
+        list_ = ListBox(left, top, w() - left - Margin, bottom - top);
         list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
         list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
     }
 
     void BuildNameRows(int top) {
         Label(Margin, top, LabelWidth, "ファイル名:");
-        name_ = new Fl_Input(FieldLeft(), top, FieldWidth(), RowHeight);
+        name_ = new NameInput(FieldLeft(), top, FieldWidth(), RowHeight);
         name_->box(SunkenBox);
         name_->textfont(GuiFace());
         name_->textsize(GuiSize);
@@ -199,7 +279,7 @@ private:
     void Show(const String& folder) {
         folder_ = folder;
         folderField_->SetText(Cp932ToUtf8(folder));
-        entries_ = open_dialog::Listing(folder, ReadFolder(folder), choice_);
+        entries_ = open_dialog::Listing(folder, ReadFolder(folder), choice_, showHidden_);
         list_->clear();
         for (const FolderEntry& entry : entries_) {
             list_->add(Cp932ToUtf8(entry.Name).c_str());
@@ -207,6 +287,7 @@ private:
         }
         list_->topline(1);
         ++listing_;
+        placeList_->value(open_dialog::PlaceShowing(places_, folder) + 1);  // 0: none marked
     }
 
     void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }
@@ -244,7 +325,7 @@ private:
 
     // 開く or Enter: a typed folder is entered, any other name taken.
     void Confirm() {
-        String typed = Utf8ToCp932(name_->value());
+        String typed = open_dialog::ExpandHome(Utf8ToCp932(name_->value()), home_);
         if (typed.empty()) {
             if (Fl::focus() != name_) OpenSelected();
             return;
@@ -268,6 +349,10 @@ private:
     OpenDialog& dialog_;
     Fl_Pixmap icon_;
     FilterChoice choice_;
+    String home_;
+    std::vector<open_dialog::Place> places_;
+    Fl_Hold_Browser* placeList_;
+    bool showHidden_ = false;
     String folder_;
     std::vector<FolderEntry> entries_;
     TextField* folderField_;
@@ -284,6 +369,7 @@ private:
 }  // namespace
 
 bool RunOpenDialog(OpenDialog& dialog) {
+    if (dialog.InitialDir.empty() && !dialog.SettingsKey.empty()) dialog.InitialDir = StoredFolder(dialog.SettingsKey);
     SetUpLook();
     Fl_Group::current(nullptr);
     DialogWindow window(dialog, DialogWindow::WidthFor(dialog.Filter));
@@ -294,7 +380,10 @@ bool RunOpenDialog(OpenDialog& dialog) {
     TakeKeyboardFocus(&window);
     window.FocusName();
     while (window.shown()) Fl::wait();
-    return window.Confirmed();
+    if (!window.Confirmed()) return false;
+    String folder = open_dialog::FolderOf(dialog.FileName);
+    if (!dialog.SettingsKey.empty() && FolderExists(folder)) StoreFolder(dialog.SettingsKey, folder);
+    return true;
 }
 
 }  // namespace fw::fltk

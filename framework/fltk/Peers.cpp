@@ -2,10 +2,6 @@
 
 #include "framework/fltk/Peers.h"
 
-#include <functional>
-#include <map>
-#include <typeindex>
-
 #include "framework/fltk/ButtonPeer.h"
 #include "framework/fltk/ComboBoxPeer.h"
 #include "framework/fltk/EditPeer.h"
@@ -19,31 +15,16 @@
 
 namespace fw::fltk {
 
-namespace {
-
-using PeerFactory = std::function<std::unique_ptr<ControlPeerBase>(Control&, FormPeer&)>;
-
-template <typename Peer, typename Model = typename Peer::ModelType>
-std::pair<const std::type_index, PeerFactory> Kind() {
-    return {typeid(Model), [](Control& control, FormPeer& form) -> std::unique_ptr<ControlPeerBase> {
-                return std::make_unique<Peer>(static_cast<Model&>(control), form);
-            }};
-}
-
-const std::map<std::type_index, PeerFactory>& Factories() {
-    static const std::map<std::type_index, PeerFactory> factories = {
-        Kind<ButtonPeer>(), Kind<ComboBoxPeer>(), Kind<EditPeer>(),     Kind<GroupBoxPeer>(),
-        Kind<ImagePeer>(),  Kind<LabelPeer>(),    Kind<MemoPeer>(),     Kind<PaintBoxPeer>(),
-        Kind<PanelPeer>(),  Kind<StatusBarPeer>(),
+const PeerTable<ControlPeerBase, FormPeer>& Peers() {
+    using Table = PeerTable<ControlPeerBase, FormPeer>;
+    static const Table table = {
+        Table::Kind<Button, ButtonPeer>(),       Table::Kind<ComboBox, ComboBoxPeer>(),
+        Table::Kind<Edit, EditPeer>(),           Table::Kind<GroupBox, GroupBoxPeer>(),
+        Table::Kind<Image, ImagePeer>(),         Table::Kind<Label, LabelPeer>(),
+        Table::Kind<Memo, MemoPeer>(),           Table::Kind<PaintBox, PaintBoxPeer>(),
+        Table::Kind<Panel, PanelPeer>(),         Table::Kind<StatusBar, StatusBarPeer>(),
     };
-    return factories;
-}
-
-}  // namespace
-
-std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form) {
-    auto factory = Factories().find(typeid(control));
-    return factory == Factories().end() ? nullptr : factory->second(control, form);
+    return table;
 }
 
 }  // namespace fw::fltk

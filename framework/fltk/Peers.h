@@ -1,13 +1,10 @@
 #pragma once
-// Makes the FLTK peer for a control model: one table from the model's kind
-// to the factory of its peer.
-#include <memory>
-
+// The table of control kinds and their FLTK peers.
 #include "framework/fltk/ControlPeerBase.h"
+#include "framework/ui/PeerTable.h"
 
 namespace fw::fltk {
 
-// nullptr for a kind that shows nothing.
-std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form);
+const PeerTable<ControlPeerBase, FormPeer>& Peers();
 
 }  // namespace fw::fltk

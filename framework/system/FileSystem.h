@@ -84,7 +84,7 @@ public:
 private:
     InputFile(const std::string& path, const String& name, FileLock lock);
 
-    int fd_;  // the descriptor; on Windows the handle, whose value fits in 32 bits
+    int fd_;  // a descriptor; on Windows the file's HANDLE, kept as a number
     FileStamp stamp_;
     FilePermissions permissions_;
 };

@@ -21,6 +21,10 @@ std::vector<FolderEntry> ReadFolder(const String& folder);
 // True when path names a directory, symlinks followed.
 bool FolderExists(const String& path);
 
+// path with its symbolic links and "." and ".." resolved, so that two names
+// of one folder compare equal; path itself when it cannot be resolved.
+String RealFolder(const String& path);
+
 // The process's working directory; "" when it cannot be told.
 String WorkingFolder();
 

@@ -37,6 +37,9 @@ public:
     // "'%s' の設定に失敗しました" when no key is open or the hive cannot be
     // saved.
     void WriteInteger(const String& name, int value);
+    // The same for a string value (CP932).
+    String ReadString(const String& name) const;
+    void WriteString(const String& name, const String& value);
 
 private:
     struct Store;  // the platform's own

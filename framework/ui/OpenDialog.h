@@ -14,6 +14,10 @@ public:
     // The folder the dialog opens in; "" for the working directory. A
     // confirmed name makes its folder the next one.
     String InitialDir;
+    // The registry key that keeps the folder of the last confirmed name
+    // across runs, where the platform's dialog does not keep it itself;
+    // "" keeps it for the run only.
+    String SettingsKey;
 
     // Shows the dialog; true when the user confirmed a name, now in FileName.
     bool Execute();

@@ -9,6 +9,11 @@ String JoinPath(const String& folder, const String& typed) {
     return folder.back() == '/' ? folder + typed : folder + "/" + typed;
 }
 
+String ExpandHome(const String& typed, const String& home) {
+    if (home.empty() || !(typed == "~" || typed.starts_with("~/"))) return typed;
+    return typed.size() <= 2 ? home : JoinPath(home, typed.substr(2));
+}
+
 String FolderOf(const String& path) {
     std::size_t slash = path.rfind('/');
     if (slash == String::npos) return String();
@@ -25,9 +30,10 @@ String StartFolder(const String& initialDir, bool initialDirExists, const String
     return workingFolder.empty() ? String("/") : workingFolder;
 }
 
-std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice) {
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice,
+                                 bool showHidden) {
     std::erase_if(entries, [&](const FolderEntry& entry) {
-        if (entry.Name.empty() || entry.Name.front() == '.') return true;
+        if (entry.Name.empty() || (entry.Name.front() == '.' && !showHidden)) return true;
         return !entry.Folder && !MatchesChoice(entry.Name, choice);
     });
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {

@@ -16,6 +16,10 @@ namespace fw::open_dialog {
 // an empty name.
 String JoinPath(const String& folder, const String& typed);
 
+// A typed name that begins with "~/" (or is "~") with home in place of
+// "~", as a shell reads it; any other name, or no home known, as it is.
+String ExpandHome(const String& typed, const String& home);
+
 // The folder part of a path: "/a/b" gives "/a", "/a" gives "/", a bare name "".
 String FolderOf(const String& path);
 
@@ -28,7 +32,8 @@ String StartFolder(const String& initialDir, bool initialDirExists, const String
 
 // What the dialog lists of a folder's entries: ".." first unless the folder
 // is the root, then the folders, then the files matching patterns, each
-// group sorted by name; hidden entries (".name") are left out.
-std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice);
+// group sorted by name; hidden entries (".name") only when showHidden.
+std::vector<FolderEntry> Listing(const String& folder, std::vector<FolderEntry> entries, const FilterChoice& choice,
+                                 bool showHidden = false);
 
 }  // namespace fw::open_dialog

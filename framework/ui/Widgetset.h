@@ -1,6 +1,7 @@
 #pragma once
-// The one narrow interface a backend implements: real windows (FLTK) or
-// the headless set the tests use. Chosen once at start.
+// The one narrow interface a backend implements: real windows (FLTK on
+// Linux, Win32 on Windows) or the headless set the tests use. Chosen once
+// at start.
 #include <memory>
 
 #include "framework/base/Geometry.h"

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
 #include "framework/win32/Fonts.h"
@@ -126,10 +125,7 @@ void ControlPeerBase::SyncGeometry() {
 bool ControlPeerBase::IsActive() const { return form_ && form_->Model().ActiveControl() == &control_; }
 
 bool ControlPeerBase::PressFocus() {
-    if (!control_.Focusable() || IsActive()) return true;
-    const int before = App().ModalRuns();
-    const bool moved = fw::user::Focus(control_);
-    if (moved && App().ModalRuns() == before) return true;
+    if (fw::user::Press(control_)) return true;
     if (form_) form_->ApplyFocus();
     return false;
 }

@@ -36,9 +36,8 @@ public:
     virtual void Command(WORD) {}
     // The focus came by Tab.
     virtual void FocusedByKeyboard() {}
-    // The focus door for a mouse press: true when the press may go on.
-    // It is dropped when the focus did not move (the leaving control's OnExit
-    // raised) or when a modal box ran meanwhile and took the gesture.
+    // A mouse press goes through the door (fw::user::Press): true when it
+    // may go on. When it is lost, the window focus goes back to the model's.
     bool PressFocus();
 
 protected:

@@ -97,23 +97,12 @@ void FormPeer::DestroyWindow() {
 
 void FormPeer::Build() {
     if (!peers_.empty() || !window_) return;
-    BuildChildren(form_);
+    Peers().Build(form_, *this);
     // Containers go below everything, so their frames are drawn under the
     // controls on them.
     for (ControlPeerBase* peer : peers_)
         if (peer->IsContainer())
             SetWindowPos(peer->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void FormPeer::BuildChildren(Control& parent) {
-    for (Control* child : parent.Children()) {
-        std::unique_ptr<ControlPeerBase> peer = MakePeer(*child, *this);
-        if (!peer) continue;
-        ControlPeerBase* raw = peer.get();
-        child->SetPeer(std::move(peer));
-        raw->Sync();
-        BuildChildren(*child);
-    }
 }
 
 void FormPeer::RemovePeer(ControlPeerBase* peer) { std::erase(peers_, peer); }

@@ -55,7 +55,6 @@ private:
     static void RegisterClassOnce();
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
-    void BuildChildren(Control& parent);
     void SyncGeometry();
     void FrameChanged();
     ControlPeerBase* PeerOfWindow(HWND window) const;

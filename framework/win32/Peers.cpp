@@ -13,18 +13,16 @@
 
 namespace fw::win32 {
 
-std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form) {
-    if (auto* c = dynamic_cast<Edit*>(&control)) return std::make_unique<EditPeer>(*c, form);
-    if (auto* c = dynamic_cast<ComboBox*>(&control)) return std::make_unique<ComboBoxPeer>(*c, form);
-    if (auto* c = dynamic_cast<Button*>(&control)) return std::make_unique<ButtonPeer>(*c, form);
-    if (auto* c = dynamic_cast<Label*>(&control)) return std::make_unique<LabelPeer>(*c, form);
-    if (auto* c = dynamic_cast<GroupBox*>(&control)) return std::make_unique<GroupBoxPeer>(*c, form);
-    if (auto* c = dynamic_cast<Panel*>(&control)) return std::make_unique<PanelPeer>(*c, form);
-    if (auto* c = dynamic_cast<StatusBar*>(&control)) return std::make_unique<StatusBarPeer>(*c, form);
-    if (auto* c = dynamic_cast<Image*>(&control)) return std::make_unique<ImagePeer>(*c, form);
-    if (auto* c = dynamic_cast<Memo*>(&control)) return std::make_unique<MemoPeer>(*c, form);
-    if (auto* c = dynamic_cast<PaintBox*>(&control)) return std::make_unique<PaintBoxPeer>(*c, form);
-    return nullptr;
+const PeerTable<ControlPeerBase, FormPeer>& Peers() {
+    using Table = PeerTable<ControlPeerBase, FormPeer>;
+    static const Table table = {
+        Table::Kind<Button, ButtonPeer>(),       Table::Kind<ComboBox, ComboBoxPeer>(),
+        Table::Kind<Edit, EditPeer>(),           Table::Kind<GroupBox, GroupBoxPeer>(),
+        Table::Kind<Image, ImagePeer>(),         Table::Kind<Label, LabelPeer>(),
+        Table::Kind<Memo, MemoPeer>(),           Table::Kind<PaintBox, PaintBoxPeer>(),
+        Table::Kind<Panel, PanelPeer>(),         Table::Kind<StatusBar, StatusBarPeer>(),
+    };
+    return table;
 }
 
 }  // namespace fw::win32

@@ -1,12 +1,10 @@
 #pragma once
 // The table of control kinds and their Win32 peers.
-#include <memory>
-
+#include "framework/ui/PeerTable.h"
 #include "framework/win32/ControlPeerBase.h"
 
 namespace fw::win32 {
 
-// The peer for control on form, or nullptr for a kind without a window.
-std::unique_ptr<ControlPeerBase> MakePeer(Control& control, FormPeer& form);
+const PeerTable<ControlPeerBase, FormPeer>& Peers();
 
 }  // namespace fw::win32

@@ -6,6 +6,7 @@
 
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/PeerTable.h"
 #include "framework/ui/Timer.h"
 #include "framework/win32/Dialogs.h"
 #include "framework/win32/FormPeer.h"
@@ -22,16 +23,6 @@ constexpr wchar_t TimerClass[] = L"VoktaTimers";
 Win32Widgetset* current = nullptr;
 
 FormPeer* PeerOf(Form& form) { return dynamic_cast<FormPeer*>(form.Peer()); }
-
-FormPeer& EnsurePeer(Form& form) {
-    if (FormPeer* peer = PeerOf(form)) return *peer;
-    auto peer = std::make_unique<FormPeer>(form);
-    FormPeer& raw = *peer;
-    form.SetPeer(std::move(peer));
-    raw.Build();
-    raw.Sync();
-    return raw;
-}
 
 // Tab and Shift+Tab on one of our forms move along the model's keyboard order.
 bool TakeTab(const MSG& message) {
@@ -85,7 +76,7 @@ Win32Widgetset::~Win32Widgetset() {
 }
 
 void Win32Widgetset::ShowForm(Form& form) {
-    FormPeer& peer = EnsurePeer(form);
+    FormPeer& peer = EnsurePeer<FormPeer>(form);
     peer.Map();
 }
 
@@ -116,7 +107,7 @@ bool Win32Widgetset::RunMessage() {
 }
 
 void Win32Widgetset::RunModal(Form& form) {
-    FormPeer& peer = EnsurePeer(form);
+    FormPeer& peer = EnsurePeer<FormPeer>(form);
     // Every other shown form of this thread is disabled while the form runs.
     Disabling disabling{peer.Handle(), {}};
     EnumThreadWindows(GetCurrentThreadId(), DisableOtherForm, reinterpret_cast<LPARAM>(&disabling));

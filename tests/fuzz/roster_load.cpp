@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "editor/Unit1.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/ui/UserInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 

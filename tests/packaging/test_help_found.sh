@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vokta, installed under a prefix of its own and as built, opens its help
-# document "ヴォクタル ヘルプ" from the Help button: the data directory the
-# program looks in is the one it is installed with.
+# document "ヴォクタル ヘルプ" from the Help button, centred over the main
+# window: the data directory the program looks in is the one it is
+# installed with.
 #   test_help_found.sh BUILD-DIR PATH-TO-BUILT-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/lib.sh"
 build=${1:?usage: test_help_found.sh BUILD-DIR PATH-TO-BUILT-VOKTA}
@@ -21,6 +22,12 @@ for program in "$(find "$prefix" -type f -name vokta -perm -u+x)" "$built"; do
   rw_click "$main" 272 324  # Button5 "Ｈｅｌｐ"
   rw_wait_window "ヴォクタル ヘルプ"
   help=$RW_WINDOW
+  rw_geometry "$main"
+  main_cx=$((RW_X + RW_W / 2)) main_cy=$((RW_Y + RW_H / 2))
+  rw_geometry "$help"
+  ((main_cx - (RW_X + RW_W / 2) < 20 && (RW_X + RW_W / 2) - main_cx < 20 &&
+    main_cy - (RW_Y + RW_H / 2) < 30 && (RW_Y + RW_H / 2) - main_cy < 30)) ||
+    rw_fail "$program: the help window ($RW_X,$RW_Y ${RW_W}x$RW_H) is not over the main window (centre $main_cx,$main_cy)"
   ! rw_find_window "ヘルプ" >/dev/null || rw_fail "$program: the help document was not found"
   rw_close "$help"
   rw_wait_window_gone "ヴォクタル ヘルプ"

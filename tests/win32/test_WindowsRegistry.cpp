@@ -59,6 +59,19 @@ TEST_F(WindowsRegistry, ValuesAreDwordsUnderTheCurrentUser) {
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE));
 }
 
+TEST_F(WindowsRegistry, StringsAreReadBackAndADwordIsNoString) {
+    {
+        fw::Registry registry;
+        ASSERT_TRUE(registry.OpenKey(kKey, true));
+        registry.WriteString("InitialDir", "C:\\ゲーム\\能見");
+        registry.WriteInteger("Top", 1);
+    }
+    fw::Registry registry;
+    ASSERT_TRUE(registry.OpenKey(kKey, false));
+    EXPECT_EQ(registry.ReadString("initialdir"), "C:\\ゲーム\\能見");
+    EXPECT_EQ(FailureMessage<fw::RegistryError>([&] { registry.ReadString("Top"); }), "'Top' の値を読めません");
+}
+
 TEST_F(WindowsRegistry, AMissingKeyIsNotCreatedByReadingAndFailsEveryValue) {
     fw::Registry registry;
     EXPECT_FALSE(registry.OpenKey(kKey, false));

@@ -15,10 +15,10 @@
 
 #include "components/qovbkup.h"
 #include "components/qovfileio.h"
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 #include "framework/headless/RecordingCanvas.h"
 #include "framework/ui/UserInput.h"
-#include "shell/Aboutman.h"
+#include "app/Aboutman.h"
 #include "tools/bench/HeadlessEditor.h"
 
 namespace {

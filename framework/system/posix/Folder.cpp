@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,12 @@ std::vector<FolderEntry> ReadFolder(const String& folder) {
 }
 
 bool FolderExists(const String& path) { return !path.empty() && IsDirectory(ToSystemPath(path)); }
+
+String RealFolder(const String& path) {
+    std::unique_ptr<char, void (*)(void*)> real(realpath(ToSystemPath(path).c_str(), nullptr), free);
+    String folder;
+    return real && ToCp932(real.get(), folder) ? folder : path;
+}
 
 String WorkingFolder() {
     std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), free);

@@ -1,6 +1,7 @@
 #include "framework/system/Registry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/base/Exception.h"
@@ -18,6 +19,11 @@ struct Registry::Store {
     std::string hivePath;
     RegistryHive hive;
     String openKey;  // full path from the root; empty when no key is open
+
+    // The value name of the open key, of kind; throws RegistryError.
+    const RegistryValue& Read(const String& name, RegistryValue::Kind kind) const;
+    // Saves the hive as set changes it, or throws RegistryError.
+    void Write(const String& name, const std::function<bool(RegistryHive&)>& set);
 };
 
 Registry::Registry() : store_(std::make_unique<Store>()) {}
@@ -39,21 +45,34 @@ void Registry::CloseKey() {
     store_->openKey.clear();
 }
 
-int Registry::ReadInteger(const String& name) const {
-    const RegistryValue* value = store_->openKey.empty() ? nullptr : store_->hive.Find(store_->openKey, name);
-    if (!value || value->kind != RegistryValue::Kind::Dword) {
-        throw RegistryError(FormatText("'%s' の値を読めません", name));
+const RegistryValue& Registry::Store::Read(const String& name, RegistryValue::Kind kind) const {
+    const RegistryValue* value = openKey.empty() ? nullptr : hive.Find(openKey, name);
+    if (!value || value->kind != kind) throw RegistryError(FormatText("'%s' の値を読めません", name));
+    return *value;
+}
+
+void Registry::Store::Write(const String& name, const std::function<bool(RegistryHive&)>& set) {
+    RegistryHive changed = hive;
+    if (openKey.empty() || !set(changed) || !changed.Save(hivePath)) {
+        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
     }
-    return static_cast<int>(value->dword);
+    hive = changed;
+}
+
+int Registry::ReadInteger(const String& name) const {
+    return static_cast<int>(store_->Read(name, RegistryValue::Kind::Dword).dword);
 }
 
 void Registry::WriteInteger(const String& name, int value) {
-    RegistryHive changed = store_->hive;
-    if (store_->openKey.empty() || !changed.SetDword(store_->openKey, name, static_cast<std::uint32_t>(value)) ||
-        !changed.Save(store_->hivePath)) {
-        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
-    }
-    store_->hive = changed;
+    store_->Write(name, [&](RegistryHive& hive) {
+        return hive.SetDword(store_->openKey, name, static_cast<std::uint32_t>(value));
+    });
+}
+
+String Registry::ReadString(const String& name) const { return store_->Read(name, RegistryValue::Kind::String).text; }
+
+void Registry::WriteString(const String& name, const String& value) {
+    store_->Write(name, [&](RegistryHive& hive) { return hive.SetString(store_->openKey, name, value); });
 }
 
 }  // namespace fw

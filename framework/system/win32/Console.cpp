@@ -29,8 +29,6 @@ std::istream& StandardInput() {
     return std::cin;
 }
 
-namespace win32 {
-
 namespace {
 
 // A standard handle's stream, flushed when the program ends.
@@ -40,7 +38,7 @@ struct StandardStream {
     }
     ~StandardStream() { stream.flush(); }
 
-    ConsoleStreamBuffer buffer;
+    win32::ConsoleStreamBuffer buffer;
     std::ostream stream;
 };
 
@@ -56,6 +54,6 @@ std::ostream& StandardError() {
     return error.stream;
 }
 
-}  // namespace win32
+std::string WriteFailureReason(const std::ostream&) { return ""; }
 
 }  // namespace fw

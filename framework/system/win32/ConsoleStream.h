@@ -33,9 +33,4 @@ private:
     std::string pending_;
 };
 
-// Standard output and standard error as such streams, flushed when the
-// program ends; a failed write sets the stream's badbit.
-std::ostream& StandardOutput();
-std::ostream& StandardError();
-
 }  // namespace fw::win32

@@ -51,6 +51,17 @@ bool FolderExists(const String& path) {
     return wide && !wide->empty() && IsDirectory(*wide);
 }
 
+String RealFolder(const String& path) {
+    std::optional<std::wstring> wide = win32::WideFromCp932(path);
+    if (!wide) return path;
+    const DWORD length = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);
+    std::wstring full(length, L'\0');
+    const DWORD written = length ? GetFullPathNameW(wide->c_str(), length, full.data(), nullptr) : 0;
+    if (written == 0 || written >= length) return path;
+    full.resize(written);
+    return ToCp932(full).value_or(path);
+}
+
 String WorkingFolder() {
     const DWORD length = GetCurrentDirectoryW(0, nullptr);
     if (length == 0) return String();

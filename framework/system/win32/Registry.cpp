@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "framework/base/Exception.h"
+#include "framework/system/Encoding.h"
 #include "framework/system/win32/WideText.h"
 
 namespace fw {
@@ -96,6 +98,39 @@ void Registry::WriteInteger(const String& name, int value) {
     if (!store_->user || !wide ||
         RegSetValueExW(store_->user, wide->c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dword),
                        sizeof dword) != ERROR_SUCCESS) {
+        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
+    }
+    store_->source = store_->user;
+}
+
+}  // namespace fw
+
+namespace fw {
+
+String Registry::ReadString(const String& name) const {
+    std::optional<std::wstring> wide = win32::WideFromCp932(name);
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    const auto query = [&](BYTE* data) {
+        return RegQueryValueExW(store_->source, wide->c_str(), nullptr, &type, data, &size) == ERROR_SUCCESS;
+    };
+    std::wstring value;
+    if (store_->source && wide && query(nullptr) && type == REG_SZ) {
+        value.resize(size / sizeof(wchar_t));
+        if (query(reinterpret_cast<BYTE*>(value.data())) && type == REG_SZ) {
+            value.resize(std::min(value.find(L'\0'), value.size()));  // stored with or without its NUL
+            return Utf8ToCp932(win32::Utf8FromWide(value));
+        }
+    }
+    throw RegistryError(FormatText("'%s' の値を読めません", name));
+}
+
+void Registry::WriteString(const String& name, const String& value) {
+    std::optional<std::wstring> wide = win32::WideFromCp932(name);
+    std::optional<std::wstring> text = win32::WideFromCp932(value);
+    if (!store_->user || !wide || !text ||
+        RegSetValueExW(store_->user, wide->c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()),
+                       static_cast<DWORD>((text->size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS) {
         throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
     }
     store_->source = store_->user;

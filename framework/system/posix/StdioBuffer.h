@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <streambuf>
 
-namespace cli {
+namespace fw::posix {
 
 class StdioBuffer : public std::streambuf {
 public:
@@ -26,4 +26,4 @@ private:
     int error_ = 0;
 };
 
-}  // namespace cli
+}  // namespace fw::posix

@@ -1,8 +1,8 @@
-#include "cli/StdioBuffer.h"
+#include "framework/system/posix/StdioBuffer.h"
 
 #include <cerrno>
 
-namespace cli {
+namespace fw::posix {
 
 void StdioBuffer::Fail() {
     if (error_ == 0) error_ = errno != 0 ? errno : EIO;
@@ -28,4 +28,4 @@ int StdioBuffer::sync() {
     return -1;
 }
 
-}  // namespace cli
+}  // namespace fw::posix

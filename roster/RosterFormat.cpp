@@ -1,4 +1,4 @@
-#include "editor/roster/RosterFormat.h"
+#include "roster/RosterFormat.h"
 
 #include "components/qovfileio.h"
 

@@ -1,11 +1,11 @@
-#include "shell/Aboutman.h"
+#include "app/Aboutman.h"
 
 #include <cstdlib>
 #include <memory>
 
 #include "framework/description/WindowDescription.h"
 #include "resources/Resources.h"
-#include "shell/Placement.h"
+#include "app/Placement.h"
 
 using fw::Component;
 

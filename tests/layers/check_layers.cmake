@@ -1,0 +1,21 @@
+# Builds each probe (NAME=LIBRARY=HEADER) and fails unless every one stops
+# because the compiler cannot find HEADER from LIBRARY.
+set(failures)
+foreach(probe ${PROBES})
+  string(REPLACE "=" ";" fields "${probe}")
+  list(GET fields 0 target)
+  list(GET fields 1 library)
+  list(GET fields 2 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(FIND "${output}" "${header}: No such file or directory" refused)
+  if(status EQUAL 0 OR refused EQUAL -1)
+    list(APPEND failures "${library} can include ${header}")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "layers broken:\n  ${text}")
+endif()
+list(LENGTH PROBES count)
+message(STATUS "${count} layer boundaries hold")
