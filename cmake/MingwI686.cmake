@@ -19,7 +19,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Windows XP SP3 and later: the headers offer nothing newer, so anything
+# newer is looked up at run time, and the header says the programs need 5.01.
+set(CMAKE_C_FLAGS_INIT "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501")
+set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -Wl,--major-subsystem-version,5,--minor-subsystem-version,1,--major-os-version,5,--minor-os-version,1")
+# A release build's programs carry no symbol table.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
 get_filename_component(VOKTA_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VOKTA_WINE_RUN} ${CMAKE_BINARY_DIR}/wine)

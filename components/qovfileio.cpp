@@ -13,7 +13,7 @@ bool TQovFileDump::LoadFile() {
         std::unique_ptr<fw::WriteLock> lock = KeepLocked ? std::make_unique<fw::WriteLock>(FileName) : nullptr;
         fw::InputFile file(FileName, fw::FileLock::Shared);
         if (MaximumSize > 0 && file.Size() > MaximumSize) {
-            Fail("ファイル " + FileName + " は大きすぎます（" + std::to_string(file.Size()) + " バイト。" +
+            Fail("ﾌｧｲﾙ " + FileName + " は大きすぎます（" + std::to_string(file.Size()) + " バイト。" +
                      fw::IntToStr(MaximumSize) + " バイトまでです）",
                  "");
             return false;
@@ -21,7 +21,7 @@ bool TQovFileDump::LoadFile() {
         fw::MemoryStream loaded;
         loaded.LoadFromFile(file);
         if (loaded.Size() < MinimumSize) {
-            Fail("ファイル " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
+            Fail("ﾌｧｲﾙ " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
                      fw::IntToStr(MinimumSize) + " バイト以上が必要です）",
                  "");
             return false;

@@ -112,8 +112,8 @@ void TForm1::Button3Click(Component&) {
 fw::String TForm1::WriteReport(bool anythingToCopy, bool copied) const {
     fw::String report = QovFileDump1->Flushed ? "データを書き換えました。"
                                               : "データを書き換えましたが、まだディスクに確実には保存されていません。";
-    if (anythingToCopy && !copied) report += "バックアップファイルは作成できませんでした。";
-    else if (copied && !QovBackUpFile1->Flushed) report += "バックアップファイルはまだディスクに確実には保存されていません。";
+    if (anythingToCopy && !copied) report += "バックアップﾌｧｲﾙは作成できませんでした。";
+    else if (copied && !QovBackUpFile1->Flushed) report += "バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。";
     return report;
 }
 
@@ -163,8 +163,8 @@ void TForm1::SetRosterControlsEnabled(bool enabled) {
 bool TForm1::WriteRefused() {
     const fw::String& name = QovFileDump1->FileName;
     if (!lastLoadFailed_ || !fw::FileExists(name)) return false;
-    fw::App().ShowMessage("ファイル " + name +
-                          " は読み込めなかったため、書き込みません。別のファイルを読み込んでください。");
+    fw::App().ShowMessage("ﾌｧｲﾙ " + name +
+                          " は読み込めなかったため、書き込みません。別のﾌｧｲﾙを読み込んでください。");
     return true;
 }
 
@@ -178,7 +178,7 @@ bool TForm1::LockedForWrite() {
     case TQovFileDump::FileState::Changed:
         break;
     }
-    if (fw::App().MessageBox("ファイル " + QovFileDump1->FileName +
+    if (fw::App().MessageBox("ﾌｧｲﾙ " + QovFileDump1->FileName +
                                  " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
                              "上書きの確認", fw::MessageIcon::Question,
                              fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes)

@@ -22,18 +22,23 @@ TEST(HelpDocument, CandidatesBesideTheProgramThenInTheDataDirectoryFromThere) {
     EXPECT_TRUE(fw::HelpCandidates("VOKTA2_E.hlp", {"", "../share/vokta"}).empty());
 }
 
-TEST(HelpDocument, ATopicOpensAtItsAnchorWhenTheDocumentHasOne) {
+// A topic at the document's top opens the document itself: an address
+// without an anchor, which every browser bridge opens.
+TEST(HelpDocument, ATopicOpensAtItsAnchorUnlessItIsTheDocumentsTop) {
     const std::string path = "/d/VOKTA2_E.html";
+    const std::string head = "<html><head><title>ヘルプ</title></head>";
     struct Case {
         std::string Html;
         int Context;
         std::string Expected;
     };
     const Case cases[] = {
-        {"<a name=\"context1\"></a>", 1, path + "#context1"},
-        {"<A NAME=\"context1\"></A>", 1, path + "#context1"},
-        {"<a name=context2>", 2, path + "#context2"},
-        {"<a name=\"context1\"></a>", 2, path},
+        {head + "<body>\n<a name=\"context1\"></a>\n<h2>a</h2>", 1, path},
+        {"<a name=\"context1\"></a>", 1, path},
+        {head + "<BODY><p>first</p><A NAME=\"context1\"></A>", 1, path + "#context1"},
+        {"<p>first</p><a name=context2>", 2, path + "#context2"},
+        {"<p>first</p><a name=\"context1\"></a>", 2, path},
+        {head + "<a name=\"context1\"></a>", 1, path + "#context1"},  // no body: the title shows before it
         {"", 1, path},
     };
     for (const Case& c : cases) EXPECT_EQ(fw::HelpTarget(path, c.Html, c.Context), c.Expected) << c.Html;

@@ -149,7 +149,7 @@ TEST_F(StartUpTest, SecondCopyIsRefusedUntilTheFirstHasEnded) {
         EXPECT_FALSE(mainWindowMade);
         ASSERT_EQ(widgetset.Messages.size(), 1u);
         EXPECT_EQ(widgetset.Messages[0].Text, "すでに起動しています");
-        EXPECT_EQ(widgetset.Messages[0].Caption, "Vokta");
+        EXPECT_EQ(widgetset.Messages[0].Caption, "vokta");
         EXPECT_EQ(widgetset.Messages[0].Icon, fw::MessageIcon::None);
         EXPECT_EQ(widgetset.Messages[0].Buttons, fw::MessageButtons::Ok);
 
@@ -172,7 +172,7 @@ TEST_F(StartUpTest, FrameworkFailureDuringStartUpIsShownAndEndsWithZero) {
     EXPECT_EQ(Start([]() -> std::unique_ptr<fw::Form> { throw fw::FileOpenError("起動できません"); }), 0);
     ASSERT_EQ(widgetset.Messages.size(), 1u);
     EXPECT_EQ(widgetset.Messages[0].Text, "起動できません.");
-    EXPECT_EQ(widgetset.Messages[0].Caption, "Vokta");
+    EXPECT_EQ(widgetset.Messages[0].Caption, "vokta");
     EXPECT_EQ(widgetset.Messages[0].Icon, fw::MessageIcon::Error);
     EXPECT_TRUE(MarkerFree());
 }

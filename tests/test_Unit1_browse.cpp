@@ -113,7 +113,7 @@ TEST_F(BrowseTest, CancelledOrFailedLoadKeepsTheRosterShownAndTakesTheNewName) {
     for (const Case& c : {Case{std::nullopt, ""}, Case{missing, missing}}) {
         Load(c.answer);
         EXPECT_EQ(widgetset.Messages.back().Text, "ﾌｧｲﾙ " + c.name + " は開けません");
-        EXPECT_EQ(widgetset.Messages.back().Caption, "Vokta");
+        EXPECT_EQ(widgetset.Messages.back().Caption, "vokta");
         EXPECT_EQ(widgetset.Messages.back().Icon, fw::MessageIcon::None);
         EXPECT_EQ(form.StatusBar1->Panels().at(0).Text, c.name);
         EXPECT_EQ(form.QovFileDump1->FileName, c.name);
@@ -152,7 +152,7 @@ TEST_F(BrowseTest, AFieldThatIsNotANumberStopsTheSelectionChangeMidway) {
 
     const fw::ShownMessage& error = widgetset.Messages.back();
     EXPECT_EQ(error.Text, "'abc' は整数ではありません.");
-    EXPECT_EQ(error.Caption, "Vokta");
+    EXPECT_EQ(error.Caption, "vokta");
     EXPECT_EQ(error.Icon, fw::MessageIcon::Error);
     EXPECT_EQ(ImageByte(50, 14), 42);  // earlier fields were stored
     EXPECT_EQ(ImageByte(50, 17), loyaltyBefore);

@@ -144,7 +144,7 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
         Write();
         const fw::ShownMessage& question = widgetset.Messages.back();
         if (answer == fw::MessageAnswer::No) {
-            EXPECT_EQ(question.Text, "ファイル " + rosterPath +
+            EXPECT_EQ(question.Text, "ﾌｧｲﾙ " + rosterPath +
                                          " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？");
             EXPECT_EQ(question.Caption, "上書きの確認");
             EXPECT_EQ(question.Icon, fw::MessageIcon::Question);
@@ -296,9 +296,9 @@ TEST_F(WriteTest, TheWriteMessageSaysWhatBecameOfTheBackupAndTheFlush) {
     };
     const Case cases[] = {
         {"all well", 0, false, "データを書き換えました。"},
-        {"no backup copy", 0, true, "データを書き換えました。バックアップファイルは作成できませんでした。"},
+        {"no backup copy", 0, true, "データを書き換えました。バックアップﾌｧｲﾙは作成できませんでした。"},
         {"the backup not flushed", 1, false,
-         "データを書き換えました。バックアップファイルはまだディスクに確実には保存されていません。"},
+         "データを書き換えました。バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。"},
         {"the roster not flushed", 2, false, "データを書き換えましたが、まだディスクに確実には保存されていません。"},
     };
     Load(rosterPath);

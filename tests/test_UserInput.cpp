@@ -128,10 +128,33 @@ TEST_F(UserInputTest, EditUndoRemembersTheTextBeforeTheLastUserChange) {
     EXPECT_EQ(a->Text(), "1");
 }
 
+// 16, then 5 typed and left, then 5 typed over it and left: the last change
+// was 5 over 5, so undo keeps 5.
+TEST_F(UserInputTest, EditUndoAfterTypingTheSameTextKeepsIt) {
+    a->SetText("16");
+    fw::user::Type(*a, "5");
+    fw::user::Focus(*b);
+    fw::user::Type(*a, "5");
+    fw::user::Focus(*b);
+    a->Undo();
+    EXPECT_EQ(a->Text(), "5");
+}
+
 TEST(ApplicationTitle, ComesFromTheProgramFileName) {
-    EXPECT_EQ(fw::TitleFromProgramPath("/usr/bin/vokta"), "Vokta");
-    EXPECT_EQ(fw::TitleFromProgramPath("VOKTA.EXE"), "Vokta");
-    EXPECT_EQ(fw::TitleFromProgramPath("./my.tool.bin"), "My");
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/usr/games/vokta", "vokta"},
+        {"vokta.exe", "vokta"},
+        {"VOKTA.EXE", "Vokta"},
+        {"xEDITOR.Test.exe", "xeditor"},
+        {"./My.Tool.bin", "My"},
+        {"/opt/a.b/Vokta", "Vokta"},      // a "." in a folder's name is not the extension's
+        {"Aア", "Aア"},                   // ア's trail byte is "A": a character is not lowered byte by byte
+        {".hidden", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fw::TitleFromProgramPath(c.path), c.title) << c.path;
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
     int foreign = -1;
     const Case cases[] = {
         {"too large", [&] { std::filesystem::resize_file(roster, (uintmax_t{1} << 31) - 1); }, 0, 2,
-         Utf8(u8"vokta-roster: ファイル ") + roster +
+         Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + roster +
              Utf8(u8" は大きすぎます（2147483647 バイト。1048576 バイトまでです）\n")},
         {"in use",
          [&] {
@@ -339,7 +339,7 @@ TEST_F(RosterToolTest, EveryCommandRefusesARosterShorterThanTheRecordsAsTheWindo
     WriteBytes(shortRoster, shortBytes);
     WriteBytes(csv, {});
     auto message = [](const std::string& path) {
-        return Utf8(u8"vokta-roster: ファイル ") + path + Utf8(u8" は短すぎます（26943 バイト。26944 バイト以上が必要です）\n");
+        return Utf8(u8"vokta-roster: ﾌｧｲﾙ ") + path + Utf8(u8" は短すぎます（26943 バイト。26944 バイト以上が必要です）\n");
     };
     const std::vector<std::vector<std::string>> commands = {
         {"list", shortRoster},        {"show", shortRoster, "0"},   {"set", shortRoster, "0", "age=1"},
@@ -566,7 +566,7 @@ TEST_F(RosterToolTest, RestoreRepairsADamagedFile) {
     WriteBytes(backup, original);
     WriteBytes(roster, Bytes(10, 0));
     ASSERT_EQ(Run({"restore", roster, "--dry-run"}), 0) << err.str();
-    EXPECT_NE(out.str().find(Utf8(u8"the file is replaced whole: ファイル ")), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(Utf8(u8"the file is replaced whole: ﾌｧｲﾙ ")), std::string::npos) << out.str();
     EXPECT_EQ(ReadBytes(roster), Bytes(10, 0));
     ASSERT_EQ(Run({"restore", roster}), 0) << err.str();
     EXPECT_EQ(ReadBytes(roster), original);

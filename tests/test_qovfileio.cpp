@@ -123,7 +123,7 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
              return path_;
          },
          [](const std::string& name) {
-             return "ファイル " + name + " は短すぎます（6 バイト。26944 バイト以上が必要です）";
+             return "ﾌｧｲﾙ " + name + " は短すぎます（6 バイト。26944 バイト以上が必要です）";
          },
          ""},
         {"longer than the maximum, never read",
@@ -136,7 +136,7 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
              return huge.string();
          },
          [](const std::string& name) {
-             return "ファイル " + name + " は大きすぎます（2147483647 バイト。1048576 バイトまでです）";
+             return "ﾌｧｲﾙ " + name + " は大きすぎます（2147483647 バイト。1048576 バイトまでです）";
          },
          ""},
     };

@@ -123,12 +123,14 @@ run_tests() {
 }
 
 # The toolchain is named on the first configure only: CMake keeps it in the
-# cache, and warns of an unused variable when it is given again.
+# cache, and warns of an unused variable when it is given again. The
+# programs are release builds, optimised for size and stripped, as the
+# installer ships them.
 windows() {
   deps
   local toolchain=()
   [[ -e $BUILD_WINDOWS/CMakeCache.txt ]] || toolchain=(--toolchain "$ROOT/cmake/MingwI686.cmake")
-  cmake -S "$ROOT" -B "$BUILD_WINDOWS" "${toolchain[@]}"
+  cmake -S "$ROOT" -B "$BUILD_WINDOWS" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release
   cmake --build "$BUILD_WINDOWS" -j"$(nproc)"
 }
 

@@ -137,7 +137,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
             break;
         }
     if (found.empty()) {
-        RunMessageBox("ヘルプ ファイル " + Utf8ToCp932(HelpDocumentName(helpFile)) + " が見つかりません。",
+        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Utf8ToCp932(HelpDocumentName(helpFile)) + " が見つかりません。",
                       "ヘルプ", MessageIcon::Error, MessageButtons::Ok);
         return;
     }

@@ -1,7 +1,6 @@
 #include "framework/ui/Application.h"
 
 #include <cassert>
-#include <cctype>
 
 #include "framework/ui/Form.h"
 
@@ -13,12 +12,16 @@ Application* current = nullptr;
 
 }  // namespace
 
+// Characters, not bytes: the trail byte of a double-byte character may be
+// an ASCII capital's code and stays as it is.
 String TitleFromProgramPath(const String& path) {
     String name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        unsigned char c = name[i];
-        name[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+    std::size_t at = name.empty() ? 0 : CharacterLength(name, 0);
+    while (at < name.size()) {
+        const std::size_t length = CharacterLength(name, at);
+        if (length == 1) name[at] = LowerAscii(name[at]);
+        at += length;
     }
     return name;
 }

@@ -58,7 +58,8 @@ private:
 Application& App();
 
 // The program file's name without directory and from its first "." on,
-// first character upper case and the rest lower case: "Vokta".
+// the first character as it is and every following one in lower case:
+// "vokta" for vokta.exe, "Vokta" for VOKTA.EXE.
 String TitleFromProgramPath(const String& path);
 
 }  // namespace fw

@@ -19,8 +19,9 @@ void Edit::Undo() {
     undoText_ = current;
 }
 
+// Typing the text shown over itself is a change too: the memory then holds
+// that same text, as the edit control's does.
 void Edit::UserChange(const String& text) {
-    if (text == Text()) return;
     if (!typing_) {
         undoText_ = Text();
         hasUndo_ = true;

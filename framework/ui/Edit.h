@@ -16,8 +16,9 @@ public:
     // Swaps the text with the remembered one; nothing when memory is empty.
     void Undo();
 
-    // For the user-input door only: the user changed the text. Typing that
-    // goes on without the focus leaving counts as one change.
+    // For the user-input door only: the user changed the text, also to the
+    // text it had (typed over itself). Typing that goes on without the
+    // focus leaving counts as one change.
     void UserChange(const String& text);
     // For the user-input door only: the focus left the field.
     void EndUserChange() { typing_ = false; }

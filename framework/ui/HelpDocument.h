@@ -25,8 +25,15 @@ std::string HelpDocumentName(const String& helpFile);
 // in the data directory; none when the executable's directory is unknown.
 std::vector<std::string> HelpCandidates(const String& helpFile, const HelpPlaces& places);
 
+// The anchor of topic context in the document whose text is html:
+// "context<n>" when the document has it below its top, "" when it has it at
+// its top (nothing shows before it in the body) or not at all, so that the
+// document opens at its start. An address with no anchor is one every
+// browser bridge opens.
+std::string HelpAnchor(const std::string& html, int context);
+
 // What to open for topic context of the document at path whose text is
-// html: the anchor "context<n>" when the document has one, else its start.
+// html: path, with "#" and the anchor when there is one.
 std::string HelpTarget(const std::string& path, const std::string& html, int context);
 
 }  // namespace fw

@@ -1,6 +1,12 @@
 #include "framework/win32/ComboBoxPeer.h"
 
+#include <algorithm>
+
+#include "framework/ui/Form.h"
+#include "framework/ui/ListSearch.h"
 #include "framework/ui/UserInput.h"
+#include "framework/win32/FormPeer.h"
+#include "framework/win32/ListFindBox.h"
 #include "framework/win32/WinText.h"
 
 namespace fw::win32 {
@@ -10,10 +16,58 @@ namespace {
 // Items the dropped-down list shows at once.
 constexpr int DropDownCount = 8;
 
+std::vector<ComboBoxPeer*>& Lists() {
+    static std::vector<ComboBoxPeer*> lists;
+    return lists;
+}
+
 }  // namespace
 
 ComboBoxPeer::ComboBoxPeer(ComboBox& list, FormPeer& form) : ControlPeerBase(list, form), list_(list) {
     Create(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
+    Lists().push_back(this);
+}
+
+ComboBoxPeer::~ComboBoxPeer() { std::erase(Lists(), this); }
+
+bool ComboBoxPeer::TakeFindKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN) return false;
+    const bool control = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    const bool find = message.wParam == 'F' && control && !alt;
+    const bool again = message.wParam == VK_F3 && !control && !alt;
+    if (!find && !again) return false;
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    for (ComboBoxPeer* list : Lists()) {
+        if (!list->Form() || list->Form()->Handle() != root) continue;
+        if (again && list->find_ && !list->find_->LastText().empty()) list->FindNext(list->find_->LastText());
+        else list->OpenFind();
+        return true;
+    }
+    return false;
+}
+
+// The find box opens below the list's box, over the empty space there.
+void ComboBoxPeer::OpenFind() {
+    if (!list_.Enabled() || !list_.Visible() || !IsWindowVisible(Handle())) return;
+    SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    if (!find_) {
+        find_ = std::make_unique<ListFindBox>(
+            Form()->Handle(), Form()->Model().GetFont(), [this](const String& text) { FindNext(text); },
+            [this] { Form()->ApplyFocus(); });
+    }
+    RECT box{};
+    GetWindowRect(Handle(), &box);
+    find_->Open(box.left, box.bottom + 32);  // room for a title bar between the list and the box
+}
+
+void ComboBoxPeer::FindNext(const String& text) {
+    const int to = NextContaining(list_.Items(), list_.ItemIndex(), text);
+    if (to < 0) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    if (to != list_.ItemIndex()) fw::user::Pick(list_, to);
+    SyncKind();
 }
 
 // The window's height includes its dropped-down list.

@@ -12,7 +12,9 @@
 
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/HelpDocument.h"
 #include "framework/win32/FormPeer.h"
+#include "framework/win32/SystemLibrary.h"
 #include "framework/win32/WinText.h"
 
 namespace fw::win32 {
@@ -68,6 +70,9 @@ bool RunOpenDialog(OpenDialog& dialog) {
     const std::wstring start = Wide(dialog.FileName);
     start.copy(name.data(), std::min(start.size(), name.size() - 1));
 
+    using OpenFileName = decltype(&GetOpenFileNameW);
+    const auto openFileName = SystemFunctionAs<OpenFileName>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!openFileName) return false;
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = BoxOwner();
@@ -76,7 +81,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     request.lpstrFile = name.data();
     request.nMaxFile = static_cast<DWORD>(name.size());
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&request)) return false;
+    if (!openFileName(&request)) return false;
     // A character CP932 cannot hold becomes "?", which no file name has: the
     // load then fails with the ordinary open message.
     dialog.FileName = Narrow(name.data());
@@ -93,18 +98,20 @@ std::wstring DocumentName(const String& helpFile) {
     return name + L".html";
 }
 
-bool HasAnchor(const std::wstring& path, const std::string& anchor) {
+std::string FileText(const std::wstring& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find("name=\"" + anchor + "\"") != std::string::npos ||
-           text.find("id=\"" + anchor + "\"") != std::string::npos;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// file:///C:/dir/name.html with the characters a URL cannot hold escaped.
+// file:///C:/dir/name.html with the characters a URL cannot hold escaped:
+// the form Windows' browsers and Wine's bridge to the Linux browser both
+// open (the bridge maps it to the Linux file, as long as it has no anchor).
 std::wstring FileUrl(const std::wstring& path) {
+    using CreateUrl = decltype(&UrlCreateFromPathW);
+    const auto createUrl = SystemFunctionAs<CreateUrl>(L"shlwapi.dll", "UrlCreateFromPathW");
     std::vector<wchar_t> url(3 * path.size() + 64);
     DWORD length = static_cast<DWORD>(url.size());
-    if (FAILED(UrlCreateFromPathW(path.c_str(), url.data(), &length, 0))) return L"file:///" + path;
+    if (!createUrl || FAILED(createUrl(path.c_str(), url.data(), &length, 0))) return L"file:///" + path;
     return std::wstring(url.data(), length);
 }
 
@@ -112,13 +119,24 @@ std::wstring FileUrl(const std::wstring& path) {
 // "C:\...\browser.exe" -url "%1". ASSOCF_IS_PROTOCOL (0x1000) asks for the
 // user's own choice of browser; Windows before 8 knows it not.
 std::wstring BrowserCommand() {
+    using QueryString = decltype(&AssocQueryStringW);
+    const auto queryString = SystemFunctionAs<QueryString>(L"shlwapi.dll", "AssocQueryStringW");
+    if (!queryString) return {};
     for (ASSOCF flags : {static_cast<ASSOCF>(0x1000 | ASSOCF_NOTRUNCATE), static_cast<ASSOCF>(ASSOCF_NOTRUNCATE)}) {
         std::vector<wchar_t> command(4096);
         DWORD length = static_cast<DWORD>(command.size());
-        if (SUCCEEDED(AssocQueryStringW(flags, ASSOCSTR_COMMAND, L"http", L"open", command.data(), &length)))
+        if (SUCCEEDED(queryString(flags, ASSOCSTR_COMMAND, L"http", L"open", command.data(), &length)))
             return command.data();
     }
     return {};
+}
+
+bool ShellOpen(HWND owner, const std::wstring& file, const std::wstring& parameters) {
+    using Execute = decltype(&ShellExecuteW);
+    const auto execute = SystemFunctionAs<Execute>(L"shell32.dll", "ShellExecuteW");
+    if (!execute) return false;
+    const wchar_t* given = parameters.empty() ? nullptr : parameters.c_str();
+    return reinterpret_cast<INT_PTR>(execute(owner, L"open", file.c_str(), given, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
 // Runs command with url in place of its %1 (or after it, when it has none).
@@ -143,17 +161,15 @@ bool RunWithUrl(HWND owner, const std::wstring& command, const std::wstring& url
             placed = true;
         }
     if (!placed) parameters += L" \"" + url + L"\"";
-    return reinterpret_cast<INT_PTR>(
-               ShellExecuteW(owner, L"open", program.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL)) > 32;
+    return ShellOpen(owner, program, parameters);
 }
 
-// The browser's own command for web addresses keeps the anchor, which
+// The browser's own command for web addresses keeps an anchor, which
 // opening a file URL through the association of .html files drops.
 bool OpenInBrowser(HWND owner, const std::wstring& url) {
     const std::wstring command = BrowserCommand();
     if (!command.empty() && RunWithUrl(owner, command, url)) return true;
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) >
-           32;
+    return ShellOpen(owner, url, L"");
 }
 
 }  // namespace
@@ -163,16 +179,16 @@ void ShowHelpDocument(const String& helpFile, int context) {
     const std::wstring path = ModuleDirectory() + L"\\" + name;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        RunMessageBox("ヘルプ ファイル " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,
+        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,
                       MessageButtons::Ok);
         return;
     }
-    const std::string anchor = "context" + std::to_string(context);
     std::wstring url = FileUrl(path);
-    if (HasAnchor(path, anchor)) url += L"#" + Wide(anchor);
+    const std::string anchor = HelpAnchor(FileText(path), context);
+    if (!anchor.empty()) url += L"#" + Wide(anchor);
     if (!OpenInBrowser(BoxOwner(), url))
-        RunMessageBox("ヘルプ ファイル " + Narrow(name) + " を開けません。", "ヘルプ", MessageIcon::Error,
-                      MessageButtons::Ok);
+        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " を開けません。ブラウザーを起動できませんでした。", "ヘルプ",
+                      MessageIcon::Error, MessageButtons::Ok);
 }
 
 }  // namespace fw::win32

@@ -16,11 +16,18 @@ void EditPeer::Command(WORD code) {
     SyncKind();
 }
 
+// Every undo the control offers, its keys (Ctrl+Z, Alt+Backspace) taken
+// before the control could carry them out from its own memory, and its
+// context menu's entry, is the model's.
 LRESULT EditPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-    if ((message == WM_UNDO || message == EM_UNDO) && !applying_) {
+    const bool undoKey = (message == WM_CHAR && wParam == 0x1A) ||
+                         (message == WM_SYSKEYDOWN && wParam == VK_BACK && (lParam & (1 << 29)));
+    if ((message == WM_UNDO || message == EM_UNDO || undoKey) && !applying_) {
         fw::user::UndoKey(edit_);
-        return TRUE;
+        return undoKey ? 0 : TRUE;
     }
+    // The character Alt+Backspace makes would beep.
+    if (message == WM_SYSCHAR && wParam == VK_BACK) return 0;
     return Original(message, wParam, lParam);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // An entry field: the EDIT control. Typing reaches the model through
 // fw::user::Type. The control's own undo (Ctrl+Z, Alt+Backspace, the
-// context menu) goes through fw::user::UndoKey; the model's undo is then
-// carried out by the control's EM_UNDO, so the control's one-step memory
-// stays the model's. A program write replaces the text, which empties the
+// context menu) goes through fw::user::UndoKey: the model's one-step memory
+// decides what comes back. The control shows it by its own EM_UNDO where
+// that gives the same text (so its context menu keeps offering undo), else
+// by setting the text. A program write replaces the text, which empties the
 // control's memory as it empties the model's.
 #include "framework/ui/Edit.h"
 #include "framework/win32/ControlPeerBase.h"

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "framework/win32/WinText.h"
 
 namespace fw::win32 {
@@ -10,9 +12,23 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(b
     Create(STATUSCLASSNAMEW, SBARS_SIZEGRIP);
 }
 
+// SB_SETMINHEIGHT sets the height inside the bar's borders, and the bar
+// takes more where its font asks for it (the IPA faces Wine maps do): the
+// whole bar is made as high as its model when it places itself.
 void StatusBarPeer::SyncGeometry() {
-    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, bar_.Height(), 0);
+    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, std::max(0, bar_.Height() - 2), 0);
     SendMessageW(Handle(), WM_SIZE, 0, 0);
+}
+
+LRESULT StatusBarPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGING && bar_.Height() > 0) {
+        auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (!(place->flags & SWP_NOSIZE) && place->cy != bar_.Height()) {
+            if (!(place->flags & SWP_NOMOVE)) place->y += place->cy - bar_.Height();
+            place->cy = bar_.Height();
+        }
+    }
+    return Original(message, wParam, lParam);
 }
 
 void StatusBarPeer::SyncKind() {

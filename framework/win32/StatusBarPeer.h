@@ -1,6 +1,6 @@
 #pragma once
 // A status bar: the common controls' status window, one part per panel; it
-// lays itself out along its form's bottom edge.
+// lays itself out along its form's bottom edge, as high as its model.
 #include <vector>
 
 #include "framework/ui/StatusBar.h"
@@ -14,6 +14,7 @@ public:
     void SyncGeometry() override;
 
 private:
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void SyncKind() override;
 
     StatusBar& bar_;

@@ -8,8 +8,10 @@
 #include "framework/ui/Form.h"
 #include "framework/ui/PeerTable.h"
 #include "framework/ui/Timer.h"
+#include "framework/win32/ComboBoxPeer.h"
 #include "framework/win32/Dialogs.h"
 #include "framework/win32/FormPeer.h"
+#include "framework/win32/ListFindBox.h"
 #include "framework/win32/PaintBoxPeer.h"
 #include "framework/win32/WinText.h"
 
@@ -100,7 +102,8 @@ bool Win32Widgetset::RunMessage() {
         quitting_ = true;
         return false;
     }
-    if (TakeTab(message)) return true;
+    if (TakeTab(message) || win32::ListFindBox::TakeMessage(message) || win32::ComboBoxPeer::TakeFindKey(message))
+        return true;
     TranslateMessage(&message);
     DispatchMessageW(&message);
     return true;

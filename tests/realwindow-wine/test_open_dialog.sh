@@ -12,10 +12,10 @@ generator=${2:?$usage}
 
 # Answers the plain box captioned with the title.
 answer_box() {
-  rw_wait_window "Vokta"
+  rw_wait_window "vokta"
   sleep 0.3
   [[ -n ${1:-} ]] && rw_shot "$1"
-  rw_answer "Vokta"
+  rw_answer "vokta"
 }
 
 rw_start_editing "$program" "$generator"

@@ -23,10 +23,10 @@ rw_answer "入力確認"
 xdotool key shift+Tab                       # back to Edit1, "0" selected
 xdotool type --delay 40 "x"
 xdotool key Tab                             # "'x' は整数ではありません."
-rw_wait_window "Vokta"
+rw_wait_window "vokta"
 sleep 0.3
 rw_shot "$RW_TMP/not-integer.png"
-rw_answer "Vokta"
+rw_answer "vokta"
 xdotool key End BackSpace                   # still in Edit1
 xdotool type --delay 40 "42"
 rw_write_roster

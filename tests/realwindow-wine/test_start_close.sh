@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # vokta.exe opens its main window "ヴォクタル" centred on the screen with the
 # outer size 553 x 395, a resizable frame around its client area; the close
-# box ends it with exit code 0 and stores that placement. Run under openbox
+# box ends it with exit code 0 and stores that placement. The status bar
+# along the client area's bottom is 19 px high, its top edge a line of the
+# frame's shadow colour. Run under openbox
 # and, with RW_WINE_WM=none, on bare Xvfb.
 #   test_start_close.sh PATH-TO-VOKTA.EXE
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
@@ -23,6 +25,14 @@ rw_geometry "$main"
 if [[ ${RW_WINE_WM:-openbox} == none ]]; then
   [[ "$RW_X $RW_Y" == "367 337" ]] || rw_fail "client area at $RW_X $RW_Y, not 367 337"
 fi
+
+# The column 10 px in from the client area's left, from 40 px above its
+# bottom: the bar's top line is the last row that differs from the face.
+column=$(convert "$RW_TMP/main.png" -crop "1x40+$((RW_X + 10))+$((RW_Y + RW_H - 40))" +repage -depth 8 txt:- |
+  sed -n 's/^0,\([0-9]*\): .*#\([0-9A-F]\{6\}\).*/\1 \2/p')
+face=$(awk 'NR == 2 {print $2}' <<<"$column")
+top=$(awk -v face="$face" '$2 != face {row = $1} END {print row}' <<<"$column")
+[[ -n $top && $((40 - top)) == 19 ]] || rw_fail "the status bar is $((40 - ${top:-40})) px high, not 19"
 
 rw_close "$main"
 rw_wait_exit 20

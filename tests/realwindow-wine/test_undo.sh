@@ -2,7 +2,8 @@
 # The edit control's own undo and "クリアー" are one memory: after a new age
 # is typed, Ctrl+Z in the field brings the stored age back (a write leaves
 # the roster as it was); Button2 then swaps the typed age back in, and the
-# next write stores it.
+# next write stores it. Typed over itself and left, the age stays as it is
+# on a further Button2: the last change was the same text over itself.
 #   test_undo.sh PATH-TO-VOKTA.EXE PATH-TO-MAKE_SAMPLE_ROSTER.EXE
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 usage="usage: test_undo.sh PATH-TO-VOKTA.EXE PATH-TO-MAKE_SAMPLE_ROSTER.EXE"
@@ -22,6 +23,18 @@ rw_expect_changes "$RW_WORK/busyo.bin"
 
 rw_click "$main" 272 284                    # Button2 "クリアー": the typed age
 rw_write_roster
-rw_close_editing
 rw_expect_changes "$RW_WORK/busyo.bin" "$RW_AGE_BYTE=$new_age"
+
+other_age=$(((new_age + 7) % 101))
+rw_pick_next                                # record 1
+xdotool key Up                              # record 0 again
+xdotool key Tab                             # to Edit1, its text selected
+xdotool type --delay 40 "$other_age"
+xdotool key Tab shift+Tab                   # left, and back with the text selected
+xdotool type --delay 40 "$other_age"        # the same age over itself
+xdotool key Tab
+rw_click "$main" 272 284                    # Button2: the age stays
+rw_write_roster
+rw_close_editing
+rw_expect_changes "$RW_WORK/busyo.bin" "$RW_AGE_BYTE=$other_age"
 rw_log "ok"

@@ -105,10 +105,10 @@ rw_answer() {
 
 rw_write_roster() {
   rw_click "$main" 456 284                    # Button3 "ファイル書き込み"
-  rw_wait_window "Vokta"
+  rw_wait_window "vokta"
   sleep 0.3
   [[ -n ${1:-} ]] && rw_shot "$1"
-  rw_answer "Vokta"
+  rw_answer "vokta"
 }
 
 rw_registry() {

@@ -66,10 +66,10 @@ rw_pick_next() {
 
 rw_write_roster() {
   rw_click "$main" 456 284                    # Button3 "ファイル書き込み"
-  rw_wait_window "Vokta"
+  rw_wait_window "vokta"
   [[ -n ${1:-} ]] && rw_shot "$1"
   xdotool key Return
-  rw_wait_window_gone "Vokta"
+  rw_wait_window_gone "vokta"
 }
 
 rw_byte() {

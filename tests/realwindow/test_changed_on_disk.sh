@@ -29,7 +29,7 @@ rw_wait_window "上書きの確認"
 rw_shot "$RW_TMP/question.png"
 xdotool key Return                          # いいえ has the focus
 rw_wait_window_gone "上書きの確認"
-rw_find_window "Vokta" >/dev/null && rw_fail "a message followed the answer No"
+rw_find_window "vokta" >/dev/null && rw_fail "a message followed the answer No"
 cmp -s "$roster" "$RW_TMP/other.bin" || rw_fail "the roster was written although the answer was No"
 [[ -e $RW_WORK/busyo.BAK ]] && rw_fail "a backup was made although the answer was No"
 
@@ -39,9 +39,9 @@ box=$RW_WINDOW
 rw_geometry "$box"
 # はい and いいえ, 75 x 23 with 6 between, centred 12 above the box's bottom.
 rw_click "$box" $(((RW_W - 156) / 2 + 37)) $((RW_H - 12 - 12))
-rw_wait_window "Vokta"
+rw_wait_window "vokta"
 xdotool key Return
-rw_wait_window_gone "Vokta"
+rw_wait_window_gone "vokta"
 
 rw_close_editing
 rw_expect_changes "$roster" "$age=$new_age"

@@ -31,14 +31,14 @@ open_dialog() {
 }
 
 # Types the name $1 (then the key $3, if any), confirms it and checks that
-# the roster loaded: a failed load shows the box "Vokta".
+# the roster loaded: a failed load shows the box "vokta".
 load() {
   xdotool type --delay 30 "$1"
   [[ -n ${3:-} ]] && xdotool key "$3"
   xdotool key Return
   rw_wait_window_gone "ファイルを開く"
   sleep 0.5
-  ! rw_find_window "Vokta" >/dev/null || rw_fail "$2: the roster did not load"
+  ! rw_find_window "vokta" >/dev/null || rw_fail "$2: the roster did not load"
 }
 
 start() {

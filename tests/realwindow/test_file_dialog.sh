@@ -36,12 +36,12 @@ open_dialog() {
   sleep 0.3
 }
 
-# Return on the box "Vokta" that a failed load or a write shows.
+# Return on the box "vokta" that a failed load or a write shows.
 dismiss_box() {
-  rw_wait_window "Vokta"
+  rw_wait_window "vokta"
   [[ -n ${1:-} ]] && rw_shot "$1"
   xdotool key Return
-  rw_wait_window_gone "Vokta"
+  rw_wait_window_gone "vokta"
 }
 
 open_dialog
@@ -81,7 +81,7 @@ xdotool type --delay 40 "${other##*/}/busyo.bin"
 xdotool key Return
 rw_wait_window_gone "ファイルを開く"
 sleep 0.5
-rw_find_window "Vokta" >/dev/null && rw_fail "the roster in the subfolder did not load"
+rw_find_window "vokta" >/dev/null && rw_fail "the roster in the subfolder did not load"
 
 open_dialog
 xdotool key Escape

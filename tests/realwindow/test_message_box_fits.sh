@@ -3,7 +3,7 @@
 # 300-character path, typed key by key, shows its message wrapped in a box
 # no wider than two thirds of the screen, wholly on the screen and centred
 # on the main window. The short message of a cancelled load gives a narrow
-# box, still wide enough for its caption "Vokta" beside a title bar's
+# box, still wide enough for its caption "vokta" beside a title bar's
 # buttons.
 #   test_message_box_fits.sh PATH-TO-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -28,7 +28,7 @@ rw_wait_window "ファイルを開く"
 xdotool type --delay 10 "$long"
 xdotool key Return
 rw_wait_window_gone "ファイルを開く"
-rw_wait_window "Vokta"
+rw_wait_window "vokta"
 box=$RW_WINDOW
 sleep 0.3
 rw_shot "$RW_TMP/long-path.png"
@@ -41,17 +41,17 @@ box_cx=$((RW_X + RW_W / 2)) box_cy=$((RW_Y + RW_H / 2))
 ((box_cx - main_cx < 20 && main_cx - box_cx < 20 && box_cy - main_cy < 30 && main_cy - box_cy < 30)) ||
   rw_fail "the box (centre $box_cx,$box_cy) is not centred on the main window (centre $main_cx,$main_cy)"
 xdotool key Return
-rw_wait_window_gone "Vokta"
+rw_wait_window_gone "vokta"
 
 rw_click "$main" 88 284
 rw_wait_window "ファイルを開く"
 xdotool key Escape                          # the empty name then fails to load
-rw_wait_window "Vokta"
+rw_wait_window "vokta"
 box=$RW_WINDOW
 sleep 0.3
 rw_shot "$RW_TMP/narrow.png"
 rw_geometry "$box"
 ((RW_W >= 160)) || rw_fail "the narrow box is $RW_W px wide: too narrow for its caption"
 xdotool key Return
-rw_wait_window_gone "Vokta"
+rw_wait_window_gone "vokta"
 rw_log "ok"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Only one vokta runs at a time: a second start shows "すでに起動しています"
-# in a box captioned "Vokta" and ends with exit code 0 once it is answered,
+# in a box captioned "vokta" and ends with exit code 0 once it is answered,
 # leaving the first untouched. After the first has ended, closed or killed,
 # vokta starts again.
 #   test_single_instance.sh PATH-TO-VOKTA
@@ -24,7 +24,7 @@ first=$RW_PID
 (cd "$RW_WORK" && exec "$program") >"$RW_TMP/second.log" 2>&1 &
 second=$!
 RW_PIDS+=("$second")
-rw_wait_window "Vokta"
+rw_wait_window "vokta"
 box=$RW_WINDOW
 rw_shot "$RW_TMP/refusal.png"
 [[ $(rw_find_window "ヴォクタル") == "$main" ]] || rw_fail "the main window changed while the second copy ran"
@@ -36,7 +36,7 @@ rw_wait_exit 10
 RW_PID=$first
 kill -0 "$first" 2>/dev/null || rw_fail "the first copy ended with the second"
 [[ $(rw_find_window "ヴォクタル") == "$main" ]] || rw_fail "the first copy's main window is gone"
-rw_find_window "Vokta" >/dev/null && rw_fail "the refusal box is still shown"
+rw_find_window "vokta" >/dev/null && rw_fail "the refusal box is still shown"
 
 rw_close "$main"
 rw_wait_exit 10
@@ -47,7 +47,7 @@ start_first
 kill -KILL "$RW_PID"
 rw_wait_exit 10
 start_first
-rw_find_window "Vokta" >/dev/null && rw_fail "refused although no copy runs"
+rw_find_window "vokta" >/dev/null && rw_fail "refused although no copy runs"
 rw_close "$main"
 rw_wait_exit 10
 [[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT after a start that followed a killed copy"

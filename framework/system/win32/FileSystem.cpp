@@ -178,7 +178,7 @@ HANDLE OpenLocked(const std::wstring& path, const String& name, FileLock lock,
 
 }  // namespace
 
-int64_t MonotonicMilliseconds() { return static_cast<int64_t>(GetTickCount64()); }
+int64_t MonotonicMilliseconds() { return static_cast<int64_t>(sys::TickCount64()); }
 
 InputFile::InputFile(const String& name, FileLock lock)
     : InputFile(win32::Utf8FromWide(Cp932Path(name, OpenFailure)), name, lock) {}

@@ -1,10 +1,34 @@
 #include "framework/system/win32/SystemCalls.h"
 
+#include <atomic>
 #include <vector>
 
 namespace fw {
 
 namespace {
+
+// A function of kernel32 that Windows XP lacks: null there.
+template <typename Function>
+Function NewerKernelFunction(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+using TickCount64Function = ULONGLONG(WINAPI*)();
+
+// The 32-bit tick count carried on past its wrap every 49.7 days, as long
+// as it is asked for once in that time.
+ULONGLONG WINAPI TickCountCarried() {
+    static constinit std::atomic<ULONGLONG> last{0};
+    ULONGLONG seen = last.load();
+    for (;;) {
+        ULONGLONG next = (seen & ~0xFFFFFFFFull) | GetTickCount();
+        if (next < seen) next += 0x100000000ull;
+        if (last.compare_exchange_weak(seen, next)) return next;
+    }
+}
+
+constinit std::atomic<TickCount64Function> tickCount64{nullptr};
 
 // Letters that differ from call to call and from process to process; they
 // need not be secret, as the exclusive create is what makes a name safe.
@@ -54,6 +78,16 @@ Result Guarded(const char* name, Result failed, Call call) {
 
 namespace sys {
 
+ULONGLONG WINAPI TickCount64() {
+    TickCount64Function function = tickCount64.load();
+    if (!function) {
+        function = NewerKernelFunction<TickCount64Function>("GetTickCount64");
+        if (!function) function = TickCountCarried;
+        tickCount64.store(function);
+    }
+    return function();
+}
+
 HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition) {
     return Guarded("open", INVALID_HANDLE_VALUE, [&] {
         return CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -79,12 +113,17 @@ DWORD Attributes(const std::wstring& path) {
     return Guarded("stat", INVALID_FILE_ATTRIBUTES, [&] { return GetFileAttributesW(path.c_str()); });
 }
 
+// Windows Vista and later: GetFinalPathNameByHandleW. Windows XP has no
+// links to files, so there the path opened is the final one.
 bool FinalPath(HANDLE file, std::wstring& path) {
+    using FinalPathName = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+    static const auto finalPathName = NewerKernelFunction<FinalPathName>("GetFinalPathNameByHandleW");
     return Guarded("readlink", false, [&] {
+        if (!finalPathName) return true;
         std::vector<wchar_t> buffer(MAX_PATH);
         for (;;) {
-            const DWORD length = GetFinalPathNameByHandleW(file, buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            const DWORD length = finalPathName(file, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                               FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
             if (length == 0) return false;
             if (length < buffer.size()) {
                 path.assign(buffer.data(), length);
@@ -144,3 +183,11 @@ bool Delete(const std::wstring& path) {
 }  // namespace sys
 
 }  // namespace fw
+
+// The runtime's thread library imports GetTickCount64, which Windows XP
+// lacks. This entry of the import table stands in for kernel32's: the
+// linker takes it, as this file is linked before the system's libraries.
+extern "C" {
+extern fw::TickCount64Function const voktaTickCount64Import __asm__("__imp__GetTickCount64@0");
+fw::TickCount64Function const voktaTickCount64Import = fw::sys::TickCount64;
+}

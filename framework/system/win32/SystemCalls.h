@@ -28,6 +28,10 @@ HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD dispositi
 bool DiskFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION& information);
 // INVALID_FILE_ATTRIBUTES on failure.
 DWORD Attributes(const std::wstring& path);
+// Milliseconds since Windows started, 64 bits wide: GetTickCount64 where
+// Windows has it (Vista and later), else the 32-bit count carried on past
+// its wrap.
+ULONGLONG WINAPI TickCount64();
 // The path of the file an open handle holds, every link resolved.
 bool FinalPath(HANDLE file, std::wstring& path);
 // Creates from pattern (ending in "XXXXXX") a new file, opened for writing
