@@ -27,7 +27,7 @@ cp "$roster" "$RW_TMP/other.bin"
 unchanged() {
   cmp -s "$roster" "$RW_TMP/other.bin" || rw_fail "the roster was written although the answer was $1"
   [[ -e $RW_WORK/busyo.BAK ]] && rw_fail "a backup was made although the answer was $1"
-  rw_find_window "Vokta" >/dev/null && rw_fail "a message followed the answer $1"
+  rw_find_window "vokta" >/dev/null && rw_fail "a message followed the answer $1"
   return 0
 }
 
@@ -46,7 +46,7 @@ unchanged No
 
 rw_click "$main" 456 284
 rw_answer "上書きの確認" y                  # はい(Y)
-rw_answer "Vokta"                           # データを書き換えました。
+rw_answer "vokta"                           # データを書き換えました。
 
 rw_close_editing
 rw_expect_changes "$roster" "$RW_AGE_BYTE=$new_age"
