@@ -11,6 +11,19 @@ using fw::Component;
 
 TfrmAboutMan* frmAboutMan = nullptr;
 
+namespace {
+
+// The credits as one text, their blank lines left out: what the paint box
+// that scrolls them is called by a screen reader.
+fw::String CreditsText(const fw::Memo& credits) {
+    fw::String text;
+    for (const fw::String& line : credits.Lines())
+        if (fw::String trimmed = fw::Trim(line); !trimmed.empty()) text += (text.empty() ? "" : "\n") + trimmed;
+    return text;
+}
+
+}  // namespace
+
 TfrmAboutMan::TfrmAboutMan(Component* owner) : Form(owner) {
     fw::BuildFromDescription(*this, resources::AboutmanDescription,
                     {{{"FormCreate", Bind(&TfrmAboutMan::FormCreate)},
@@ -27,6 +40,7 @@ TfrmAboutMan::TfrmAboutMan(Component* owner) : Form(owner) {
     Timer1 = &Find<fw::Timer>("Timer1");
     Image2->SetPicture(resources::AboutEmblem());
     imgBack->SetPicture(resources::AboutBackground());
+    pbxView->SetText(CreditsText(*Memo1));
     Created();
 }
 

@@ -16,7 +16,8 @@ if(vokta-roster IN_LIST PROGRAMS)
        usr/share/bash-completion/completions/vokta-roster)
 endif()
 if(vokta IN_LIST PROGRAMS)
-  list(APPEND expected usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html usr/share/applications/vokta.desktop
+  list(APPEND expected usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html
+       usr/lib/vokta/plugins/vokta-atk.so usr/share/applications/vokta.desktop
        usr/share/metainfo/org.example.vokta.metainfo.xml)
   foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/vokta.png)

@@ -53,6 +53,9 @@ if(TARGET vokta)
   configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
   install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           COMPONENT vokta)
+  if(TARGET vokta_atk)
+    install(TARGETS vokta_atk LIBRARY DESTINATION ${VOKTA_INSTALL_PLUGINDIR} COMPONENT vokta)
+  endif()
   # Every size resources/make_pictures.py draws.
   file(GLOB icons ${PROJECT_SOURCE_DIR}/resources/icons/vokta-*.png)
   foreach(icon ${icons})

@@ -8,3 +8,8 @@ set(VOKTA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vokta)
 # holds this relative path only, so it finds its data under any prefix, the
 # package's /usr and `cmake --install`'s /usr/local alike.
 file(RELATIVE_PATH VOKTA_DATA_FROM_BINDIR /${VOKTA_INSTALL_GAMESDIR} /${VOKTA_INSTALL_DATADIR})
+# The accessibility plugin that vokta loads when the desktop's accessibility
+# is on: in a folder of the program's own (not one that ldconfig looks in),
+# found from the program's directory in the same way.
+set(VOKTA_INSTALL_PLUGINDIR lib/vokta/plugins)
+file(RELATIVE_PATH VOKTA_PLUGIN_FROM_BINDIR /${VOKTA_INSTALL_GAMESDIR} /${VOKTA_INSTALL_PLUGINDIR})

@@ -5,6 +5,7 @@
 
 #include "editor/Unit1.h"
 #include "framework/fltk/FltkWidgetset.h"
+#include "framework/fltk/accessibility/Accessibility.h"
 #include "resources/Resources.h"
 #include "shell/StartUp.h"
 
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) return Print(kUsage);
     fw::FltkWidgetset widgetset;
     widgetset.SetWindowIcons(resources::ApplicationIcons());
+    fw::fltk::StartAccessibility();
     return startup::RunProgram(widgetset, argv[0], [] { return std::make_unique<TForm1>(nullptr); });
 }

@@ -12,13 +12,15 @@ set -euo pipefail
 # Every Debian package the build, the tests, the real-window tests, the
 # safety gates (tools/safety-gates.sh), the benchmarks (tools/bench.sh), the
 # package checks (tests/packaging/), the Windows build, its Wine runs and its
-# installer need.
+# installer need; the screen-reader test's AT-SPI bus and pyatspi.
 # wine32 is an i386 package.
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libcli11-dev
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi
   libgtest-dev googletest libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-droid-fallback
+  x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian debhelper dpkg-dev
   clang libclang-rt-14-dev

@@ -6,12 +6,13 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 
 namespace fw::fltk {
 
 ClassicButton::ClassicButton(int x, int y, int w, int h) : Fl_Button(x, y, w, h) {
     labelfont(GuiFace());
-    labelsize(GuiSize);
+    labelsize(GuiSize());
     box(RaisedBox);
     down_box(PushedBox);
     color(look::Face);
@@ -24,19 +25,21 @@ void ClassicButton::draw() {
     if (default_ || (Fl::focus() == this && !pushed)) {
         // The default (or focused) button's black outer frame.
         fl_color(FL_BLACK);
-        fl_rect(X, Y, W, H);
-        ++X, ++Y, W -= 2, H -= 2;
+        const int t = LinePx();
+        DrawFrame(X, Y, W, H, FL_BLACK, FL_BLACK);
+        X += t, Y += t, W -= 2 * t, H -= 2 * t;
     }
     draw_box(pushed ? PushedBox : RaisedBox, X, Y, W, H, look::Face);
-    int shift = pushed ? 1 : 0;
+    const int shift = pushed ? LinePx() : 0, edge = 2 * LinePx();
     UseFont(labelfont(), labelsize());
     if (active_r()) {
         fl_color(labelcolor());
-        DrawTextIn(text_, X + 2 + shift, Y + 2 + shift, W - 4, H - 4, FL_ALIGN_CENTER);
+        DrawTextIn(text_, X + edge + shift, Y + edge + shift, W - 2 * edge, H - 2 * edge, FL_ALIGN_CENTER);
     } else {
-        DrawEmbossedTextIn(text_, X + 2, Y + 2, W - 4, H - 4, FL_ALIGN_CENTER);
+        DrawEmbossedTextIn(text_, X + edge, Y + edge, W - 2 * edge, H - 2 * edge, FL_ALIGN_CENTER);
     }
-    if (Fl::focus() == this) DrawFocusRect(X + 3, Y + 3, W - 6, H - 6);
+    const int focus = Px(3);
+    if (Fl::focus() == this) DrawFocusRect(X + focus, Y + focus, W - 2 * focus, H - 2 * focus);
 }
 
 }  // namespace fw::fltk

@@ -13,6 +13,7 @@ public:
     ClassicButton(int x, int y, int w, int h);
 
     void SetText(const std::string& utf8) { text_ = utf8; redraw(); }
+    const std::string& Text() const { return text_; }
     // A default button has an extra black frame.
     void SetDefault(bool isDefault) { default_ = isDefault; redraw(); }
 

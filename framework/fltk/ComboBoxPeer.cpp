@@ -11,6 +11,7 @@
 
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/ListSearch.h"
@@ -62,6 +63,8 @@ ComboBoxPeer::~ComboBoxPeer() {
     }
 }
 
+int ComboBoxPeer::ItemHeight() const { return Px(model_.ItemHeight() > 0 ? model_.ItemHeight() : 15); }
+
 bool ComboBoxPeer::PopupOpen() const { return popup_ && popup_->shown(); }
 
 void ComboBoxPeer::Draw() {
@@ -72,8 +75,9 @@ void ComboBoxPeer::Draw() {
     fl_draw_box(SunkenBox, X, Y, W, H, enabled ? look::Window : look::Face);
 
     // The arrow button inside the right edge.
-    int bw = std::min(ButtonWidth, W - 4), bh = H - 4;
-    int bx = X + W - 2 - bw, by = Y + 2;
+    const int t = LinePx(), edge = 2 * t;
+    int bw = std::min(Px(ButtonWidth), W - 2 * edge), bh = H - 2 * edge;
+    int bx = X + W - edge - bw, by = Y + edge;
     if (open) {
         fl_color(look::Face);
         fl_rectf(bx, by, bw, bh);
@@ -81,16 +85,17 @@ void ComboBoxPeer::Draw() {
     } else {
         fl_draw_box(RaisedBox, bx, by, bw, bh, look::Face);
     }
-    int shift = open ? 1 : 0;
+    int shift = open ? t : 0;
     if (enabled) {
         DrawDownArrow(bx + shift, by + shift, bw, bh, look::WindowText);
     } else {
-        DrawDownArrow(bx + 1, by + 1, bw, bh, look::Highlight);
+        DrawDownArrow(bx + t, by + t, bw, bh, look::Highlight);
         DrawDownArrow(bx, by, bw, bh, look::Shadow);
     }
 
     // The selected item's text; highlighted while the list has the focus.
-    int tx = X + 2, ty = Y + 2, tw = W - 4 - bw, th = H - 4;
+    int tx = X + edge, ty = Y + edge, tw = W - 2 * edge - bw, th = H - 2 * edge;
+    const int textIndent = Px(3), textRoom = tw - Px(4);
     int index = model_.ItemIndex();
     const std::string empty;
     const std::string& text = index >= 0 && index < static_cast<int>(utf8_.size()) ? utf8_[index] : empty;
@@ -98,16 +103,16 @@ void ComboBoxPeer::Draw() {
     bool focused = Fl::focus() == widget_ && !open && enabled;
     if (focused) {
         fl_color(look::Selection);
-        fl_rectf(tx + 1, ty + 1, tw - 2, th - 2);
+        fl_rectf(tx + t, ty + t, tw - 2 * t, th - 2 * t);
         fl_color(look::SelectionText);
-        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
-        DrawFocusRect(tx + 1, ty + 1, tw - 2, th - 2, fl_rgb_color(0xF5, 0xDB, 0x95));
+        DrawTextIn(text, tx + textIndent, ty, textRoom, th, FL_ALIGN_LEFT);
+        DrawFocusRect(tx + t, ty + t, tw - 2 * t, th - 2 * t, fl_rgb_color(0xF5, 0xDB, 0x95));
     } else if (enabled) {
         fl_color(ToFlColor(model_.GetFont().FontColor));
-        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
+        DrawTextIn(text, tx + textIndent, ty, textRoom, th, FL_ALIGN_LEFT);
     } else {
         fl_color(look::GrayText);
-        DrawTextIn(text, tx + 3, ty, tw - 4, th, FL_ALIGN_LEFT);
+        DrawTextIn(text, tx + textIndent, ty, textRoom, th, FL_ALIGN_LEFT);
     }
 }
 
@@ -196,7 +201,7 @@ void ComboBoxPeer::OpenFind() {
                                 [this] { if (Form()) Form()->ApplyFocus(true); });
     }
     // Room for a title bar between the list and the box.
-    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + 32);
+    find_->Open(window->x_root() + widget_->x(), window->y_root() + widget_->y() + widget_->h() + Px(32));
 }
 
 void ComboBoxPeer::FindNext(const String& text) {
@@ -210,7 +215,7 @@ void ComboBoxPeer::OpenPopup() {
     if (!popup_) popup_ = new ComboPopup(*this);
     int count = static_cast<int>(utf8_.size());
     int rows = std::clamp(count, 1, PopupRows);
-    int height = rows * ItemHeight() + 2;
+    int height = rows * ItemHeight() + 2 * LinePx();
     Fl_Window* window = widget_->window();
     int x = window->x_root() + widget_->x();
     int y = window->y_root() + widget_->y() + widget_->h();
@@ -248,7 +253,7 @@ void ComboBoxPeer::SyncKind() { SyncItems(); }
 // ---------------------------------------------------------------- the popup
 
 ComboPopup::ComboPopup(ComboBoxPeer& owner) : Fl_Double_Window(10, 10), owner_(owner) {
-    bar_ = new Fl_Scrollbar(0, 0, 16, 10);
+    bar_ = new Fl_Scrollbar(0, 0, Px(16), 10);
     bar_->type(FL_VERTICAL);
     bar_->callback(Scrolled, this);
     bar_->box(FL_FLAT_BOX);
@@ -266,8 +271,9 @@ void ComboPopup::Open(int x, int y, int w, int rows, int itemHeight) {
     rows_ = rows;
     itemHeight_ = itemHeight;
     int count = static_cast<int>(owner_.Items().size());
-    resize(x, y, w, rows * itemHeight + 2);
-    bar_->resize(w - 1 - 16, 1, 16, h() - 2);
+    const int t = LinePx();
+    resize(x, y, w, rows * itemHeight + 2 * t);
+    bar_->resize(w - t - Px(16), t, Px(16), h() - 2 * t);
     if (count > rows) bar_->show();
     else bar_->hide();
     // The selected item shows at the top of the list where it can.
@@ -285,8 +291,9 @@ void ComboPopup::Close(bool pick) {
 }
 
 int ComboPopup::RowAt(int y) const {
-    if (y < 1 || y >= h() - 1) return -1;
-    int row = Top + (y - 1) / itemHeight_;
+    const int t = LinePx();
+    if (y < t || y >= h() - t) return -1;
+    int row = Top + (y - t) / itemHeight_;
     return row < static_cast<int>(owner_.Items().size()) ? row : -1;
 }
 
@@ -322,27 +329,28 @@ void ComboPopup::Scrolled(Fl_Widget* bar, void* data) {
 
 void ComboPopup::draw() {
     const std::vector<std::string>& items = owner_.Items();
-    int listWidth = w() - 2 - (bar_->visible() ? bar_->w() : 0);
-    fl_color(look::Frame);
-    fl_rect(0, 0, w(), h());
+    const int t = LinePx();
+    int listWidth = w() - 2 * t - (bar_->visible() ? bar_->w() : 0);
+    DrawFrame(0, 0, w(), h(), look::Frame, look::Frame);
     UseFont(FontFace(owner_.List().GetFont()), FontSize(owner_.List().GetFont()));
     for (int row = 0; row < rows_; ++row) {
         int index = Top + row;
-        int y = 1 + row * itemHeight_;
+        int y = t + row * itemHeight_;
         bool lit = index == Highlight && index < static_cast<int>(items.size());
         fl_color(lit ? look::Selection : look::Window);
-        fl_rectf(1, y, listWidth, itemHeight_);
+        fl_rectf(t, y, listWidth, itemHeight_);
         if (index >= static_cast<int>(items.size())) continue;
         fl_color(lit ? look::SelectionText : ToFlColor(owner_.List().GetFont().FontColor));
-        DrawTextIn(items[index], 3, y, listWidth - 4, itemHeight_, FL_ALIGN_LEFT);
+        DrawTextIn(items[index], Px(3), y, listWidth - Px(4), itemHeight_, FL_ALIGN_LEFT);
     }
     if (bar_->visible()) draw_child(*bar_);
 }
 
 int ComboPopup::handle(int event) {
     int ex = Fl::event_x(), ey = Fl::event_y();
-    int listWidth = w() - 2 - (bar_->visible() ? bar_->w() : 0);
-    bool inList = ex >= 1 && ex < 1 + listWidth && ey >= 1 && ey < h() - 1;
+    const int t = LinePx();
+    int listWidth = w() - 2 * t - (bar_->visible() ? bar_->w() : 0);
+    bool inList = ex >= t && ex < t + listWidth && ey >= t && ey < h() - t;
     int count = static_cast<int>(owner_.Items().size());
     switch (event) {
     case FL_PUSH:
@@ -358,8 +366,8 @@ int ComboPopup::handle(int event) {
         return 1;
     case FL_DRAG:
         if (draggingBar_) return bar_->handle(event);
-        if (ey < 1) MoveHighlight(Highlight < 0 ? Top : std::min(Highlight, Top) - 1);
-        else if (ey >= h() - 1) MoveHighlight(std::max(Highlight, Top + rows_ - 1) + 1);
+        if (ey < t) MoveHighlight(Highlight < 0 ? Top : std::min(Highlight, Top) - 1);
+        else if (ey >= h() - t) MoveHighlight(std::max(Highlight, Top + rows_ - 1) + 1);
         else if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
         return 1;
     case FL_MOVE:

@@ -69,7 +69,7 @@ public:
     ComboBox& List() const { return model_; }
     const std::vector<std::string>& Items() const { return utf8_; }
     bool PopupOpen() const;
-    int ItemHeight() const { return model_.ItemHeight() > 0 ? model_.ItemHeight() : 15; }
+    int ItemHeight() const;
 
     int Handle(int event) override;
     void Draw();

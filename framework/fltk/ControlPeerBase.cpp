@@ -8,6 +8,7 @@
 
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
 
@@ -50,7 +51,7 @@ void ControlPeerBase::Attach(Fl_Widget* widget, PeerLink& link) {
 
 Rect ControlPeerBase::WindowRect() const { return control_.BoundsWithin(form_ ? &form_->Model() : nullptr); }
 
-Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
+Rect ControlPeerBase::LayoutRect() const { return ScreenScale().Pixels(WindowRect()); }
 
 void ControlPeerBase::Sync() {
     if (!attached_) return;

@@ -58,11 +58,11 @@ public:
 protected:
     // The kind makes its widget in its constructor and passes it here.
     void Attach(Fl_Widget* widget, PeerLink& link);
-    // The widget's box in window coordinates; kinds that size themselves
-    // (labels) or align (status bars) override it.
+    // The widget's box on the screen, in the window's pixels; kinds that
+    // size themselves (labels) or align (status bars) override it.
     virtual Rect LayoutRect() const;
     virtual void SyncKind() {}
-    // The model's box in window coordinates.
+    // The model's box in the window's coordinates, in units.
     Rect WindowRect() const;
     // Tab and Shift+Tab move the focus in the model's keyboard order; true
     // when the current key event was one.

@@ -16,12 +16,14 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/PeerTable.h"
 #include "framework/ui/OpenDialog.h"
 #include "framework/ui/PaintBox.h"
+#include "framework/ui/PictureScaling.h"
 #include "framework/ui/Timer.h"
 
 
@@ -44,7 +46,12 @@ FltkWidgetset::FltkWidgetset() {
     current = this;
 }
 
-void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Picture>>& icons) {
+void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Picture>>& given) {
+    // Above a scale of 1 each size is offered at the scale too, smoothed.
+    std::vector<std::shared_ptr<const Picture>> icons = given;
+    for (const auto& icon : given)
+        if (const Size size = fltk::ScreenScale().Pixels(Size{icon->Width, icon->Height}); size.Width != icon->Width)
+            icons.push_back(std::make_shared<const Picture>(Resampled(*icon, size)));
     std::vector<const Fl_RGB_Image*> images;
     for (const auto& icon : icons) {
         std::vector<unsigned char> rgb = fltk::PictureRgb(*icon);
@@ -135,11 +142,11 @@ std::unique_ptr<Canvas> FltkWidgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<fltk::FltkCanvas>(paintBox);
 }
 
-Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
+Size FltkWidgetset::ScreenSize() { return fltk::ScreenScale().Units(Size{Fl::w(), Fl::h()}); }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
-    return peer ? peer->Frame().Total() : fltk::ExpectedFrame(form.Border()).Total();
+    return peer ? peer->FrameUnits().Total() : fltk::ScreenScale().Units(fltk::ExpectedFrame(form.Border())).Total();
 }
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/UserInput.h"
@@ -86,7 +87,7 @@ void FormWindow::TakeKeyboardFocus() {
 FormPeer::FormPeer(Form& form) : form_(form), knownFrame_(ExpectedFrame(form.Border())) {
     LivePeers().push_back(this);
     Fl_Group::current(nullptr);
-    window_ = new FormWindow(std::max(1, form.Width()), std::max(1, form.Height()));
+    window_ = new FormWindow(std::max(1, Px(form.Width())), std::max(1, Px(form.Height())));
     window_->peer = this;
     window_->xclass("vokta");
 }
@@ -154,7 +155,7 @@ void FormPeer::Sync() {
 void FormPeer::SyncGeometry() {
     // Without a window manager the frame is empty and the client area is the
     // outer box.
-    Rect client = ClientBox(form_.Bounds(), Frame());
+    Rect client = ScreenScale().Pixels(ClientBox(form_.Bounds(), FrameUnits()));
     client.Width = std::max(1, client.Width);
     client.Height = std::max(1, client.Height);
     syncingGeometry_ = true;
@@ -163,9 +164,11 @@ void FormPeer::SyncGeometry() {
         if (window_->shown()) RequestPlacement(client);
     }
     if (form_.Border() == FormBorder::Dialog) window_->size_range(client.Width, client.Height, client.Width, client.Height);
-    else window_->size_range(std::min(client.Width, 120), std::min(client.Height, 60));
+    else window_->size_range(std::min(client.Width, Px(120)), std::min(client.Height, Px(60)));
     syncingGeometry_ = false;
 }
+
+FrameExtents FormPeer::FrameUnits() const { return ScreenScale().Units(Frame()); }
 
 Rect FormPeer::WindowClient() const { return {window_->x(), window_->y(), window_->w(), window_->h()}; }
 
@@ -175,13 +178,13 @@ void FormPeer::WindowResized() {
     FrameExtents frame = Frame();
     if (!(frame == knownFrame_)) return Reframed(frame);
     if (request_) return PlaceAsRequested();
-    fw::user::FrameMoved(form_, OuterBox(WindowClient(), frame));
+    fw::user::FrameMoved(form_, OuterBox(ScreenScale().Units(WindowClient()), ScreenScale().Units(frame)));
 }
 
 // The window manager has framed the window, or framed it anew: the model's
 // placement is applied again, with the frame it reports.
 void FormPeer::Reframed(const FrameExtents& frame) {
-    Size before = knownFrame_.Total();
+    Size before = ScreenScale().Units(knownFrame_).Total();
     knownFrame_ = frame;
     if (WindowManagerRunning()) RememberFrame(form_.Border(), frame);
     form_.FrameChanged(before);
@@ -220,7 +223,7 @@ void FormPeer::PlacementRequestTimedOut(void* data) {
     if (!peer->window_ || !peer->window_->shown()) return peer->request_.reset();
     if (!Viewable(peer->window_)) return Fl::repeat_timeout(kPlacementWait, PlacementRequestTimedOut, data);
     peer->request_.reset();
-    fw::user::FrameMoved(peer->form_, OuterBox(peer->WindowClient(), peer->Frame()));
+    fw::user::FrameMoved(peer->form_, OuterBox(ScreenScale().Units(peer->WindowClient()), peer->FrameUnits()));
 }
 
 void FormPeer::Relayout() {

@@ -5,6 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 
 namespace fw::fltk {
@@ -23,26 +24,27 @@ void GroupBoxWidget::draw() {
         UseFont(labelfont(), labelsize());
         int textHeight = LineHeight();
         // The frame's top runs through the middle of the caption, which
-        // starts 8 pixels in, on the face colour (as TGroupBox paints it).
-        int top = y() + textHeight / 2 - 1;
+        // starts 8 units in, on the face colour (as TGroupBox paints it).
+        const int t = LinePx(), indent = Px(8);
+        int top = y() + textHeight / 2 - t;
         int height = h() - (top - y());
-        DrawFrame(x(), top, w() - 1, height - 1, look::Shadow, look::Shadow);
-        DrawFrame(x() + 1, top + 1, w() - 1, height - 1, look::Highlight, look::Highlight);
+        DrawFrame(x(), top, w() - t, height - t, look::Shadow, look::Shadow);
+        DrawFrame(x() + t, top + t, w() - t, height - t, look::Highlight, look::Highlight);
         fl_color(look::Shadow);
-        fl_xyline(x(), top + height - 2, x() + w() - 2);
-        fl_yxline(x() + w() - 2, top, top + height - 2);
+        fl_rectf(x(), top + height - 2 * t, w() - t, t);
+        fl_rectf(x() + w() - 2 * t, top, t, height - t);
         if (!Caption.empty()) {
             int width = TextWidth(Caption);
             fl_color(color());
-            fl_rectf(x() + 8, y(), width, textHeight);
+            fl_rectf(x() + indent, y(), width, textHeight);
             if (active_r()) {
                 fl_color(labelcolor());
-                DrawTextAt(Caption, x() + 8, y());
+                DrawTextAt(Caption, x() + indent, y());
             } else {
                 fl_color(look::Highlight);
-                DrawTextAt(Caption, x() + 9, y() + 1);
+                DrawTextAt(Caption, x() + indent + t, y() + t);
                 fl_color(look::Shadow);
-                DrawTextAt(Caption, x() + 8, y());
+                DrawTextAt(Caption, x() + indent, y());
             }
         }
         draw_children();

@@ -20,6 +20,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/MessageBoxWindow.h"
 #include "framework/fltk/Modal.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
@@ -63,16 +64,17 @@ std::string FileText(const std::string& path) {
 class HelpWindow : public Fl_Double_Window {
 public:
     HelpWindow()
-        : Fl_Double_Window(640, 480),
-          smaller_(10, 5, 96, 25),
-          larger_(112, 5, 96, 25),
-          findIcon_(400, 5, 25, 25, "@search"),
-          find_(425, 5, 205, 25),
-          view_(10, 35, 620, 435) {
+        : Fl_Double_Window(Px(640), Px(480)),
+          smaller_(Px(10), Px(5), Px(96), Px(25)),
+          larger_(Px(112), Px(5), Px(96), Px(25)),
+          findIcon_(Px(400), Px(5), Px(25), Px(25), "@search"),
+          find_(Px(425), Px(5), Px(205), Px(25)),
+          view_(Px(10), Px(35), Px(620), Px(435)) {
         end();
         resizable(view_);
         Label(smaller_, "文字を小さく");
         Label(larger_, "文字を大きく");
+        view_.textsize(GuiSize());
         smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
         larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
         find_.when(FL_WHEN_ENTER_KEY_ALWAYS);
@@ -91,15 +93,15 @@ private:
     static void Label(Fl_Button& button, const char* cp932) {
         button.copy_label(Cp932ToUtf8(cp932).c_str());
         button.labelfont(GuiFace());
-        button.labelsize(GuiSize);
+        button.labelsize(GuiSize());
     }
 
     static HelpWindow& Of(Fl_Widget* widget) { return *static_cast<HelpWindow*>(widget->window()); }
 
     static void OnTextSize(Fl_Widget* button, void* step) {
         Fl_Help_View& view = Of(button).view_;
-        const int size = view.textsize() + static_cast<int>(reinterpret_cast<intptr_t>(step));
-        if (size >= SmallestText && size <= LargestText) view.textsize(size);
+        const int size = view.textsize() + Px(static_cast<int>(reinterpret_cast<intptr_t>(step)));
+        if (size >= Px(SmallestText) && size <= Px(LargestText)) view.textsize(size);
     }
 
     // Each Enter finds the next place of the text, from the top again after

@@ -5,6 +5,8 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
+#include "framework/ui/PictureScaling.h"
 
 namespace fw::fltk {
 
@@ -39,9 +41,11 @@ void ImagePeer::SyncKind() {
     if (picture == shown_) return;
     shown_ = picture;
     if (picture) {
-        widget_->Rgb = PictureRgb(*picture);
-        widget_->PictureWidth = picture->Width;
-        widget_->PictureHeight = picture->Height;
+        const Size size = ScreenScale().Pixels(Size{picture->Width, picture->Height});
+        const bool unscaled = size == Size{picture->Width, picture->Height};
+        widget_->Rgb = PictureRgb(unscaled ? *picture : Resampled(*picture, size));
+        widget_->PictureWidth = size.Width;
+        widget_->PictureHeight = size.Height;
     } else {
         widget_->Rgb.clear();
         widget_->PictureWidth = widget_->PictureHeight = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Shows the model's picture at its top-left corner; a hidden image is never
-// drawn.
+// Shows the model's picture at its top-left corner, at the screen's scale;
+// a hidden image is never drawn.
 #include <FL/Fl_Widget.H>
 
 #include <vector>

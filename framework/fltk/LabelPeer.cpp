@@ -5,6 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 
 namespace fw::fltk {
@@ -23,14 +24,14 @@ void LabelWidget::draw() {
         DrawTextAt(Text, x(), y());
     } else {
         fl_color(look::Highlight);
-        DrawTextAt(Text, x() + 1, y() + 1);
+        DrawTextAt(Text, x() + LinePx(), y() + LinePx());
         fl_color(look::Shadow);
         DrawTextAt(Text, x(), y());
     }
 }
 
 Rect LabelPeer::LayoutRect() const {
-    Rect r = WindowRect();
+    Rect r = ScreenScale().Pixels(WindowRect());
     UseFont(FontFace(model_.GetFont()), FontSize(model_.GetFont()));
     std::string text = Cp932ToUtf8(model_.Text());
     r.Width = std::max(1, TextWidth(text));

@@ -10,27 +10,29 @@
 #include "framework/fltk/ClassicButton.h"
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 
 namespace fw::fltk {
 
 namespace {
-constexpr int Margin = 8;
-constexpr int FieldWidth = 110;  // the box fits below the list, inside its group
-constexpr int ButtonWidth = 72;
-constexpr int RowHeight = 23;
+constexpr Length Margin{8};
+constexpr Length FieldWidth{110};  // the box fits below the list, inside its group
+constexpr Length ButtonWidth{72};
+constexpr Length RowHeight{23};
+constexpr Length Gap{6};
 }  // namespace
 
 ListFindBox::ListFindBox(std::function<void(const String&)> findNext, std::function<void()> closed)
-    : Fl_Double_Window(Margin + FieldWidth + 6 + ButtonWidth + Margin, Margin + RowHeight + Margin),
+    : Fl_Double_Window(Margin + FieldWidth + Gap + ButtonWidth + Margin, Margin + RowHeight + Margin),
       findNext_(std::move(findNext)), closed_(std::move(closed)) {
     box(FL_FLAT_BOX);
     color(look::Face);
     input_ = new Fl_Input(Margin, Margin, FieldWidth, RowHeight);
     input_->box(SunkenBox);
     input_->textfont(GuiFace());
-    input_->textsize(GuiSize);
-    auto* button = new ClassicButton(Margin + FieldWidth + 6, Margin, ButtonWidth, RowHeight);
+    input_->textsize(GuiSize());
+    auto* button = new ClassicButton(Margin + FieldWidth + Gap, Margin, ButtonWidth, RowHeight);
     button->SetText(Cp932ToUtf8("次を検索"));
     button->callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w->window())->FindNext(); });
     end();

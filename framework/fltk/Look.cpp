@@ -2,9 +2,13 @@
 
 #include "framework/fltk/Look.h"
 
+#include "framework/fltk/JapaneseFaces.h"
+#include "framework/fltk/ScreenScale.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <map>
 
 
@@ -25,31 +29,36 @@ void Fill(int x, int y, int w, int h, Fl_Color c) {
 
 // A button: white and dark shadow outside, face and shadow inside.
 void DrawRaised(int x, int y, int w, int h, Fl_Color c) {
-    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    const int t = LinePx();
+    Fill(x + 2 * t, y + 2 * t, w - 4 * t, h - 4 * t, Fl::box_color(c));
     DrawFrame(x, y, w, h, look::Highlight, look::DarkShadow);
-    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::Face, look::Shadow);
+    DrawFrame(x + t, y + t, w - 2 * t, h - 2 * t, look::Face, look::Shadow);
 }
 
 void DrawPushed(int x, int y, int w, int h, Fl_Color c) {
-    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    const int t = LinePx();
+    Fill(x + 2 * t, y + 2 * t, w - 4 * t, h - 4 * t, Fl::box_color(c));
     DrawFrame(x, y, w, h, look::DarkShadow, look::DarkShadow);
-    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::Shadow, look::Shadow);
+    DrawFrame(x + t, y + t, w - 2 * t, h - 2 * t, look::Shadow, look::Shadow);
 }
 
 // The client edge of an edit field: shadow and dark shadow top-left.
 void DrawSunken(int x, int y, int w, int h, Fl_Color c) {
-    Fill(x + 2, y + 2, w - 4, h - 4, Fl::box_color(c));
+    const int t = LinePx();
+    Fill(x + 2 * t, y + 2 * t, w - 4 * t, h - 4 * t, Fl::box_color(c));
     DrawFrame(x, y, w, h, look::Shadow, look::Highlight);
-    DrawFrame(x + 1, y + 1, w - 2, h - 2, look::DarkShadow, look::Face);
+    DrawFrame(x + t, y + t, w - 2 * t, h - 2 * t, look::DarkShadow, look::Face);
 }
 
 void DrawThinSunken(int x, int y, int w, int h, Fl_Color c) {
-    Fill(x + 1, y + 1, w - 2, h - 2, Fl::box_color(c));
+    const int t = LinePx();
+    Fill(x + t, y + t, w - 2 * t, h - 2 * t, Fl::box_color(c));
     DrawFrame(x, y, w, h, look::Shadow, look::Highlight);
 }
 
 void DrawThinRaised(int x, int y, int w, int h, Fl_Color c) {
-    Fill(x + 1, y + 1, w - 2, h - 2, Fl::box_color(c));
+    const int t = LinePx();
+    Fill(x + t, y + t, w - 2 * t, h - 2 * t, Fl::box_color(c));
     DrawFrame(x, y, w, h, look::Highlight, look::Shadow);
 }
 
@@ -70,13 +79,14 @@ constexpr Fl_Font Gothic = FL_FREE_FONT + 4;
 }  // namespace
 
 void DrawFrame(int x, int y, int w, int h, Fl_Color topLeft, Fl_Color bottomRight) {
+    const int t = std::min({LinePx(), w, h});
     if (w <= 0 || h <= 0) return;
     fl_color(topLeft);
-    fl_xyline(x, y, x + w - 1);
-    fl_yxline(x, y, y + h - 1);
+    fl_rectf(x, y, w, t);
+    fl_rectf(x, y, t, h);
     fl_color(bottomRight);
-    fl_xyline(x, y + h - 1, x + w - 1);
-    fl_yxline(x + w - 1, y, y + h - 1);
+    fl_rectf(x, y + h - t, w, t);
+    fl_rectf(x + w - t, y, t, h);
 }
 
 namespace {
@@ -113,7 +123,8 @@ void SetUpLook() {
     int base = FL_FREE_BOXTYPE;
     auto define = [&](Fl_Boxtype& box, Fl_Box_Draw_F* draw, int d) {
         box = static_cast<Fl_Boxtype>(base++);
-        Fl::set_boxtype(box, draw, d, d, 2 * d, 2 * d);
+        const int edge = d * LinePx();
+        Fl::set_boxtype(box, draw, edge, edge, 2 * edge, 2 * edge);
     };
     define(RaisedBox, DrawRaised, 2);
     define(PushedBox, DrawPushed, 2);
@@ -123,14 +134,18 @@ void SetUpLook() {
 
     // The program's faces, and FLTK's own faces mapped onto them, so that
     // FLTK's file chooser and help view show Japanese too.
-    RegisterFamily(ProportionalGothic, "IPAPGothic");
-    RegisterFamily(Gothic, "IPAGothic");
-    RegisterFamily(FL_HELVETICA, "IPAPGothic");
-    RegisterFamily(FL_TIMES, "IPAPGothic");
-    RegisterFamily(FL_COURIER, "IPAGothic");
-    Fl::set_font(FL_SCREEN, " IPAGothic");
-    Fl::set_font(FL_SCREEN_BOLD, "BIPAGothic");
-    FL_NORMAL_SIZE = 12;
+    static const std::string proportional = JapaneseFamily("IPAPGothic", false);
+    static const std::string fixed = JapaneseFamily("IPAGothic", true);
+    static const std::string screen = " " + fixed, screenBold = "B" + fixed;
+    RegisterFamily(ProportionalGothic, proportional.c_str());
+    RegisterFamily(Gothic, fixed.c_str());
+    RegisterFamily(FL_HELVETICA, proportional.c_str());
+    RegisterFamily(FL_TIMES, proportional.c_str());
+    RegisterFamily(FL_COURIER, fixed.c_str());
+    Fl::set_font(FL_SCREEN, screen.c_str());
+    Fl::set_font(FL_SCREEN_BOLD, screenBold.c_str());
+    FL_NORMAL_SIZE = GuiSize();
+    Fl::scrollbar_size(Px(16));
 }
 
 Fl_Font FontFace(const Font& font) {
@@ -138,6 +153,10 @@ Fl_Font FontFace(const Font& font) {
     Fl_Font family = font.Name == "ＭＳ ゴシック" ? Gothic : ProportionalGothic;
     return family + (font.Bold ? 1 : 0) + (font.Italic ? 2 : 0);
 }
+
+int FontSize(const Font& font) { return Px(font.Height > 0 ? font.Height : 12); }
+
+int GuiSize() { return Px(12); }
 
 Fl_Font GuiFace(bool bold) { return ProportionalGothic + (bold ? 1 : 0); }
 
@@ -165,30 +184,33 @@ void DrawTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align al
 }
 
 void DrawEmbossedTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align align) {
+    const int t = LinePx();
     fl_color(look::Highlight);
-    DrawTextIn(utf8, x + 1, y + 1, w, h, align);
+    DrawTextIn(utf8, x + t, y + t, w, h, align);
     fl_color(look::Shadow);
     DrawTextIn(utf8, x, y, w, h, align);
 }
 
 void DrawFocusRect(int x, int y, int w, int h, Fl_Color color) {
     if (w <= 0 || h <= 0) return;
+    const int t = std::min({LinePx(), w, h});
     fl_color(color);
-    for (int i = 0; i < w; i += 2) {
-        fl_point(x + i, y);
-        fl_point(x + i, y + h - 1);
+    for (int i = 0; i < w; i += 2 * t) {
+        fl_rectf(x + i, y, std::min(t, w - i), t);
+        fl_rectf(x + i, y + h - t, std::min(t, w - i), t);
     }
-    for (int j = 0; j < h; j += 2) {
-        fl_point(x, y + j);
-        fl_point(x + w - 1, y + j);
+    for (int j = 0; j < h; j += 2 * t) {
+        fl_rectf(x, y + j, t, std::min(t, h - j));
+        fl_rectf(x + w - t, y + j, t, std::min(t, h - j));
     }
 }
 
 void DrawDownArrow(int x, int y, int w, int h, Fl_Color color) {
-    // 7 x 4 pixels, as the classic drop-down button draws it.
-    int cx = x + w / 2, cy = y + (h - 4) / 2;
+    // 7 x 4 units, as the classic drop-down button draws it.
+    const int t = LinePx();
+    int cx = x + w / 2, cy = y + (h - 4 * t) / 2;
     fl_color(color);
-    for (int row = 0; row < 4; ++row) fl_xyline(cx - 3 + row, cy + row, cx + 3 - row);
+    for (int row = 0; row < 4; ++row) fl_rectf(cx - (3 - row) * t - t / 2, cy + row * t, (7 - 2 * row) * t, t);
 }
 
 }  // namespace fw::fltk

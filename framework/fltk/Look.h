@@ -33,13 +33,14 @@ extern Fl_Boxtype ThinRaisedBox;
 // Colours, box types and the Japanese faces; once, before any window.
 void SetUpLook();
 
-// The FLTK font for a model font; FontSize is its pixel height.
+// The FLTK font for a model font; FontSize is its height on the screen.
 Fl_Font FontFace(const Font& font);
-inline int FontSize(const Font& font) { return font.Height > 0 ? font.Height : 12; }
+int FontSize(const Font& font);
 inline Fl_Color ToFlColor(Color color) { return static_cast<Fl_Color>(color << 8); }
 // The standard faces for our own dialogs.
 Fl_Font GuiFace(bool bold = false);
-constexpr int GuiSize = 12;
+// Their height on the screen: 12 units.
+int GuiSize();
 
 // Makes the font current for measuring and drawing.
 void UseFont(Fl_Font face, int size);
@@ -51,11 +52,11 @@ void DrawTextAt(const std::string& utf8, int x, int top);
 // Draws utf8 in a box, vertically centred; align is FL_ALIGN_LEFT or
 // FL_ALIGN_CENTER; clipped to the box.
 void DrawTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align align);
-// Disabled text of the classic look: a white copy one pixel down-right,
+// Disabled text of the classic look: a white copy one unit down-right,
 // then gray.
 void DrawEmbossedTextIn(const std::string& utf8, int x, int y, int w, int h, Fl_Align align);
 
-// One-pixel frames.
+// Frames one unit wide.
 void DrawFrame(int x, int y, int w, int h, Fl_Color topLeft, Fl_Color bottomRight);
 // The dotted focus rectangle (light over a highlighted item, as the XOR
 // pattern of Windows shows there).

@@ -5,6 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 
 namespace fw::fltk {
@@ -17,13 +18,14 @@ MemoWidget::MemoWidget() : PeerWidget(0, 0, 10, 10) {
 
 void MemoWidget::draw() {
     draw_box(SunkenBox, active_r() ? look::Window : look::Face);
-    fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
+    const int edge = 2 * LinePx();
+    fl_push_clip(x() + edge, y() + edge, w() - 2 * edge, h() - 2 * edge);
     UseFont(labelfont(), labelsize());
     fl_color(active_r() ? labelcolor() : look::GrayText);
-    int top = y() + 3;
+    int top = y() + Px(3);
     for (const std::string& line : Lines) {
         if (top > y() + h()) break;
-        DrawTextAt(line, x() + 4, top);
+        DrawTextAt(line, x() + Px(4), top);
         top += LineHeight();
     }
     fl_pop_clip();

@@ -3,6 +3,7 @@
 #include "framework/fltk/MessageBoxWindow.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
@@ -14,6 +15,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/TextWrap.h"
 
@@ -28,6 +30,7 @@ constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
 constexpr int TextSlack = 6;
 // A title bar's font and what its buttons and icon take beside the caption.
+// All in units, drawn at the screen's scale.
 constexpr int CaptionFontSize = 14;
 constexpr int TitleBarButtons = 120;
 
@@ -43,9 +46,9 @@ std::vector<std::string> WrappedLines(const String& text, int maxWidth) {
 // Wide enough for a window manager's title bar to show the caption whole
 // beside its buttons.
 int CaptionWidth(const std::string& caption) {
-    UseFont(GuiFace(true), CaptionFontSize);
-    int width = TextWidth(caption) + TitleBarButtons;
-    UseFont(GuiFace(), GuiSize);
+    UseFont(GuiFace(true), Px(CaptionFontSize));
+    int width = TextWidth(caption) + Px(TitleBarButtons);
+    UseFont(GuiFace(), GuiSize());
     return width;
 }
 
@@ -53,22 +56,26 @@ int CaptionWidth(const std::string& caption) {
 void DrawIcon(MessageIcon icon, int x, int y) {
     if (icon == MessageIcon::None) return;
     Fl_Color fill = icon == MessageIcon::Error ? fl_rgb_color(0xD0, 0x10, 0x10) : fl_rgb_color(0x20, 0x40, 0xC8);
+    const int size = Px(IconSize) - 1, shadow = Px(2);
     fl_color(look::Shadow);
-    fl_pie(x + 2, y + 2, IconSize - 1, IconSize - 1, 0, 360);
+    fl_pie(x + shadow, y + shadow, size, size, 0, 360);
     fl_color(fill);
-    fl_pie(x, y, IconSize - 1, IconSize - 1, 0, 360);
+    fl_pie(x, y, size, size, 0, 360);
     fl_color(look::Highlight);
-    fl_arc(x, y, IconSize - 1, IconSize - 1, 0, 360);
-    int cx = x + IconSize / 2, cy = y + IconSize / 2;
+    fl_line_style(FL_SOLID, LinePx());
+    fl_arc(x, y, size, size, 0, 360);
+    fl_line_style(0);
+    int cx = x + Px(IconSize) / 2, cy = y + Px(IconSize) / 2;
     if (icon == MessageIcon::Error) {
-        fl_line_style(FL_SOLID | FL_CAP_ROUND, 4);
-        fl_line(cx - 7, cy - 7, cx + 7, cy + 7);
-        fl_line(cx + 7, cy - 7, cx - 7, cy + 7);
+        const int arm = Px(7);
+        fl_line_style(FL_SOLID | FL_CAP_ROUND, Px(4));
+        fl_line(cx - arm, cy - arm, cx + arm, cy + arm);
+        fl_line(cx + arm, cy - arm, cx - arm, cy + arm);
         fl_line_style(0);
         return;
     }
     // "i" or "?" in a bold face.
-    fl_font(GuiFace(true), icon == MessageIcon::Information ? 22 : 24);
+    fl_font(GuiFace(true), Px(icon == MessageIcon::Information ? 22 : 24));
     const char* letter = icon == MessageIcon::Information ? "i" : "?";
     int width = static_cast<int>(fl_width(letter));
     fl_draw(letter, cx - width / 2, cy + (fl_height() / 2) - fl_descent());
@@ -80,8 +87,8 @@ public:
 
     std::vector<std::string> Lines;
     MessageIcon Icon = MessageIcon::None;
-    int TextLeft = Margin;
-    int TextTop = Margin;
+    int TextLeft = 0;
+    int TextTop = 0;
     std::vector<ClassicButton*> Buttons;
     std::vector<MessageAnswer> Answers;
     bool CanCancel = true;  // only an OK box: Escape and the close box answer OK
@@ -94,8 +101,8 @@ public:
 
     void draw() override {
         Fl_Double_Window::draw();
-        DrawIcon(Icon, Margin, Margin);
-        UseFont(GuiFace(), GuiSize);
+        DrawIcon(Icon, Px(Margin), Px(Margin));
+        UseFont(GuiFace(), GuiSize());
         fl_color(look::WindowText);
         int top = TextTop;
         for (const std::string& line : Lines) {
@@ -161,12 +168,16 @@ void WindowClosed(Fl_Widget* widget, void*) {
 
 }  // namespace
 
+bool IsMessageBoxWindow(const Fl_Window* window) { return dynamic_cast<const MessageWindow*>(window) != nullptr; }
+
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon,
                             MessageButtons buttons) {
     SetUpLook();
-    UseFont(GuiFace(), GuiSize);
-    int textLeft = icon == MessageIcon::None ? Margin : Margin + IconSize + Margin;
-    std::vector<std::string> lines = WrappedLines(text, Fl::w() * 2 / 3 - textLeft - Margin - TextSlack);
+    UseFont(GuiFace(), GuiSize());
+    const int margin = Px(Margin), iconSize = Px(IconSize), textSlack = Px(TextSlack);
+    const int buttonWidth = Px(ButtonWidth), buttonHeight = Px(ButtonHeight), buttonGap = Px(ButtonGap);
+    int textLeft = icon == MessageIcon::None ? margin : margin + iconSize + margin;
+    std::vector<std::string> lines = WrappedLines(text, Fl::w() * 2 / 3 - textLeft - margin - textSlack);
     int textWidth = 0;
     for (const std::string& line : lines) textWidth = std::max(textWidth, TextWidth(line));
     int textHeight = static_cast<int>(lines.size()) * LineHeight();
@@ -176,30 +187,34 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
         choices = {{Cp932ToUtf8("はい"), MessageAnswer::Yes}, {Cp932ToUtf8("いいえ"), MessageAnswer::No}};
     else
         choices = {{"OK", MessageAnswer::Ok}};
-    int buttonsWidth = static_cast<int>(choices.size()) * ButtonWidth +
-                       (static_cast<int>(choices.size()) - 1) * ButtonGap;
+    int buttonsWidth = static_cast<int>(choices.size()) * buttonWidth +
+                       (static_cast<int>(choices.size()) - 1) * buttonGap;
 
-    int contentHeight = std::max(textHeight, icon == MessageIcon::None ? 0 : IconSize);
+    int contentHeight = std::max(textHeight, icon == MessageIcon::None ? 0 : iconSize);
     std::string title = Cp932ToUtf8(caption);
-    int width = std::max({textLeft + textWidth + Margin + TextSlack, buttonsWidth + 2 * Margin, CaptionWidth(title)});
-    int height = Margin + contentHeight + Margin + ButtonHeight + Margin;
+    int width = std::max({textLeft + textWidth + margin + textSlack, buttonsWidth + 2 * margin, CaptionWidth(title)});
+    int height = margin + contentHeight + margin + buttonHeight + margin;
 
     Fl_Group::current(nullptr);
     MessageWindow window(width, height);
     window.Lines = lines;
     window.Icon = icon;
     window.TextLeft = textLeft;
-    window.TextTop = Margin + (contentHeight - textHeight) / 2;
+    window.TextTop = margin + (contentHeight - textHeight) / 2;
     window.box(FL_FLAT_BOX);
     window.color(look::Face);
+    // The text once more, undrawn, as the label a screen reader reads.
+    auto* readable = new Fl_Box(textLeft, window.TextTop, textWidth, textHeight);
+    readable->labeltype(FL_NO_LABEL);
+    readable->copy_label(Cp932ToUtf8(text).c_str());
     int x = (width - buttonsWidth) / 2;
     for (const auto& [label, answer] : choices) {
-        auto* button = new ClassicButton(x, height - Margin - ButtonHeight, ButtonWidth, ButtonHeight);
+        auto* button = new ClassicButton(x, height - margin - buttonHeight, buttonWidth, buttonHeight);
         button->SetText(label);
         button->callback(ButtonPressed, reinterpret_cast<void*>(static_cast<std::intptr_t>(answer)));
         window.Buttons.push_back(button);
         window.Answers.push_back(answer);
-        x += ButtonWidth + ButtonGap;
+        x += buttonWidth + buttonGap;
     }
     window.end();
     window.CanCancel = buttons == MessageButtons::Ok;

@@ -7,9 +7,14 @@
 // which has no Cancel.
 #include "framework/ui/Widgetset.h"
 
+class Fl_Window;
+
 namespace fw::fltk {
 
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon,
                             MessageButtons buttons);
+
+// True for a message box's window (a screen reader calls it an alert).
+bool IsMessageBoxWindow(const Fl_Window* window);
 
 }  // namespace fw::fltk

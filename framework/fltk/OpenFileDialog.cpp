@@ -8,10 +8,12 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Pixmap.H>
+#include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
 #include "framework/system/Registry.h"
@@ -30,13 +33,14 @@ namespace fw::fltk {
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int RowHeight = 23;
-constexpr int LabelWidth = 96;
-constexpr int ButtonWidth = 80;
-constexpr int PlacesWidth = 176;
-constexpr int MinimumWidth = 640;
-constexpr int Height = 330;
+constexpr Length Margin{8};
+constexpr Length RowHeight{23};
+constexpr Length LabelWidth{96};
+constexpr Length ButtonWidth{80};
+constexpr Length PlacesWidth{176};
+constexpr Length MinimumWidth{640};
+constexpr Length Height{330};
+constexpr Length Gap{6};
 
 const char* const kFolderIcon[] = {
     "16 14 4 1",
@@ -71,9 +75,9 @@ public:
     }
     void draw() override {
         fl_draw_box(SunkenBox, x(), y(), w(), h(), look::Window);
-        UseFont(GuiFace(), GuiSize);
+        UseFont(GuiFace(), GuiSize());
         fl_color(look::WindowText);
-        DrawTextIn(Fitting(w() - 8), x() + 4, y(), w() - 8, h(), FL_ALIGN_LEFT);
+        DrawTextIn(Fitting(w() - Px(8)), x() + Px(4), y(), w() - Px(8), h(), FL_ALIGN_LEFT);
     }
 
 private:
@@ -141,7 +145,7 @@ Fl_Box* Label(int x, int y, int w, const char* cp932) {
     auto* label = new Fl_Box(x, y, w, RowHeight);
     label->copy_label(Cp932ToUtf8(cp932).c_str());
     label->labelfont(GuiFace());
-    label->labelsize(GuiSize);
+    label->labelsize(GuiSize());
     label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     return label;
 }
@@ -159,7 +163,7 @@ public:
           choice_(FirstChoice(dialog.Filter)), home_(EnvironmentFolder("HOME")) {
         box(FL_FLAT_BOX);
         color(look::Face);
-        int nameTop = Height - Margin - 2 * RowHeight - 6;
+        int nameTop = Height - Margin - 2 * RowHeight - Gap;
         BuildFolderRow();
         BuildPlaces(Margin + RowHeight + Margin, nameTop - Margin);
         BuildList(Margin + RowHeight + Margin, nameTop - Margin);
@@ -202,12 +206,22 @@ public:
 
     // Width enough for the filter's whole description.
     static int WidthFor(const String& filter) {
-        UseFont(GuiFace(), GuiSize);
+        UseFont(GuiFace(), GuiSize());
         int text = TextWidth(Cp932ToUtf8(FirstChoice(filter).Description));
-        return std::max(MinimumWidth, Margin + LabelWidth + text + 12 + Margin + ButtonWidth + Margin);
+        return std::max<int>(MinimumWidth, Margin + LabelWidth + text + Px(12) + Margin + ButtonWidth + Margin);
     }
 
 private:
+    Fl_Image* FolderIcon() {
+        if (Px(icon_.w()) == icon_.w()) return &icon_;
+        if (!scaledIcon_) {
+            Fl_RGB_Image rgb(&icon_);
+            Fl_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
+            scaledIcon_.reset(rgb.copy(Px(icon_.w()), Px(icon_.h())));
+        }
+        return scaledIcon_.get();
+    }
+
     int FieldLeft() const { return Margin + LabelWidth; }
     int FieldWidth() const { return w() - FieldLeft() - Margin - ButtonWidth - Margin; }
     int ButtonLeft() const { return w() - Margin - ButtonWidth; }
@@ -225,7 +239,7 @@ private:
         list->color(look::Window);
         list->selection_color(look::Selection);
         list->textfont(GuiFace());
-        list->textsize(GuiSize);
+        list->textsize(GuiSize());
         list->format_char(0);  // names are shown literally
         return list;
     }
@@ -263,12 +277,12 @@ private:
         name_ = new NameInput(FieldLeft(), top, FieldWidth(), RowHeight);
         name_->box(SunkenBox);
         name_->textfont(GuiFace());
-        name_->textsize(GuiSize);
+        name_->textsize(GuiSize());
         ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, "開く");
         open->SetDefault(true);
         open->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
 
-        int typeTop = top + RowHeight + 6;
+        int typeTop = top + RowHeight + Gap;
         Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
         auto* filter = new TextField(FieldLeft(), typeTop, FieldWidth(), RowHeight);
         filter->SetText(Cp932ToUtf8(choice_.Description));
@@ -283,7 +297,7 @@ private:
         list_->clear();
         for (const FolderEntry& entry : entries_) {
             list_->add(Cp932ToUtf8(entry.Name).c_str());
-            if (entry.Folder) list_->icon(list_->size(), &icon_);
+            if (entry.Folder) list_->icon(list_->size(), FolderIcon());
         }
         list_->topline(1);
         ++listing_;
@@ -348,6 +362,7 @@ private:
 
     OpenDialog& dialog_;
     Fl_Pixmap icon_;
+    std::unique_ptr<Fl_Image> scaledIcon_;  // the icon at a scale above 1, smoothed
     FilterChoice choice_;
     String home_;
     std::vector<open_dialog::Place> places_;

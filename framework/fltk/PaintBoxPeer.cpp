@@ -9,9 +9,11 @@
 #include <map>
 #include <vector>
 
+#include "framework/fltk/ImagePeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
-
+#include "framework/ui/PictureScaling.h"
 
 namespace fw::fltk {
 
@@ -24,27 +26,6 @@ std::map<const PaintBox*, FltkCanvas*>& Canvases() {
 
 // The brush of a canvas whose brush is not clear: white, as a new canvas's.
 constexpr Fl_Color BrushColor = look::Window;
-
-// The source rectangle as RGB bytes, stretched to width x height when the
-// sizes differ; pixels outside the picture are black.
-std::vector<unsigned char> StretchedRgb(const Picture& source, const Rect& sourceRect, int width, int height) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-    for (int row = 0; row < height; ++row) {
-        int sy = sourceRect.Top + row * sourceRect.Height / height;
-        for (int col = 0; col < width; ++col) {
-            int sx = sourceRect.Left + col * sourceRect.Width / width;
-            std::uint32_t pixel = 0;
-            if (sx >= 0 && sy >= 0 && sx < source.Width && sy < source.Height &&
-                static_cast<std::size_t>(sy) * source.Width + sx < source.Pixels.size())
-                pixel = source.Pixels[static_cast<std::size_t>(sy) * source.Width + sx];
-            unsigned char* out = &rgb[(static_cast<std::size_t>(row) * width + col) * 3];
-            out[0] = static_cast<unsigned char>(pixel >> 16);
-            out[1] = static_cast<unsigned char>(pixel >> 8);
-            out[2] = static_cast<unsigned char>(pixel);
-        }
-    }
-    return rgb;
-}
 
 }  // namespace
 
@@ -78,7 +59,7 @@ FltkCanvas* FltkCanvas::Of(const PaintBox& box) {
 }
 
 bool FltkCanvas::Ensure() {
-    int w = std::max(1, box_.Width()), h = std::max(1, box_.Height());
+    int w = std::max(1, Px(box_.Width())), h = std::max(1, Px(box_.Height()));
     if (pixmap_ && w == width_ && h == height_) return true;
     fl_open_display();
     if (!fl_display) return false;
@@ -112,7 +93,8 @@ bool FltkCanvas::CopyTo(int x, int y, int w, int h) const {
     return true;
 }
 
-void FltkCanvas::CopyRect(const Rect& dest, const Picture& source, const Rect& sourceRect) {
+void FltkCanvas::CopyRect(const Rect& destUnits, const Picture& source, const Rect& sourceRect) {
+    const Rect dest = ScreenScale().Pixels(destUnits);
     if (dest.Width <= 0 || dest.Height <= 0 || sourceRect.Width <= 0 || sourceRect.Height <= 0) return;
     if (!Ensure()) return;
     const unsigned long picture = PictureAt(source, sourceRect, dest.Width, dest.Height);
@@ -129,7 +111,9 @@ unsigned long FltkCanvas::PictureAt(const Picture& source, const Rect& sourceRec
         kept_.source.Width == source.Width && kept_.source.Height == source.Height &&
         kept_.source.Pixels == source.Pixels)
         return kept_.pixmap;
-    const std::vector<unsigned char> rgb = StretchedRgb(source, sourceRect, width, height);
+    const bool whole = sourceRect == Rect{0, 0, source.Width, source.Height} && width == source.Width &&
+                       height == source.Height;
+    const std::vector<unsigned char> rgb = PictureRgb(whole ? source : Resampled(source, sourceRect, {width, height}));
     if (kept_.pixmap) XFreePixmap(fl_display, kept_.pixmap);
     kept_ = {source, sourceRect, width, height,
              XCreatePixmap(fl_display, RootWindow(fl_display, fl_screen), width, height, fl_visual->depth)};
@@ -152,10 +136,10 @@ void FltkCanvas::TextOut(int x, int y, const String& text) {
         // A clear brush or the transparent mode draws no box behind the text.
         if (!ClearBrush && Background == BackgroundMode::Opaque) {
             fl_color(BrushColor);
-            fl_rectf(x, y, TextWidth(utf8), LineHeight());
+            fl_rectf(Px(x), Px(y), TextWidth(utf8), LineHeight());
         }
         fl_color(ToFlColor(TextFont.FontColor));
-        DrawTextAt(utf8, x, y);
+        DrawTextAt(utf8, Px(x), Px(y));
         fl_end_offscreen();
     }
     Invalidate();

@@ -6,6 +6,7 @@
 
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/Form.h"
 
@@ -19,46 +20,61 @@ StatusBarWidget::StatusBarWidget() : PeerWidget(0, 0, 10, 10) {
 
 void StatusBarWidget::draw() {
     draw_box(FL_FLAT_BOX, color());
-    std::vector<Rect> frames = StatusPanelFrames(Widths, {x(), y(), w(), h()});
+    const Scale& scale = ScreenScale();
+    std::vector<Rect> frames = StatusPanelFrames(Widths, scale.Units(Rect{x(), y(), w(), h()}));
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Rect& f = frames[i];
-        if (f.Width <= 0) continue;
+        if (frames[i].Width <= 0) continue;
+        const Rect f = scale.Pixels(frames[i]);
         DrawFrame(f.Left, f.Top, f.Width, f.Height, look::Shadow, look::Highlight);
         // An empty panel opens no font: the status bar starts empty, and a
         // font of its own costs a start-up a fifth of a megabyte.
         if (Texts[i].empty()) continue;
         UseFont(labelfont(), labelsize());
         fl_color(labelcolor());
-        DrawTextIn(Texts[i], f.Left + 3, f.Top + 1, f.Width - 5, f.Height - 2, FL_ALIGN_LEFT);
+        DrawTextIn(Texts[i], f.Left + Px(3), f.Top + Px(1), f.Width - Px(5), f.Height - Px(2), FL_ALIGN_LEFT);
     }
-    if (Grip) {
-        // The size grip: three diagonal ridges in the bottom-right corner.
-        int right = x() + w() - 1, bottom = y() + h() - 1;
-        for (int i = 0; i < 3; ++i) {
-            int d = 4 * i + 2;
-            fl_color(look::Highlight);
-            fl_line(right - d - 1, bottom, right, bottom - d - 1);
-            fl_color(look::Shadow);
-            fl_line(right - d, bottom, right, bottom - d);
-            fl_line(right - d + 1, bottom, right, bottom - d + 1);
+    if (Grip) DrawGrip(x() + w() - 1, y() + h() - 1);
+}
+
+// The size grip: three diagonal ridges in the bottom-right corner, each a
+// light line and two dark ones, a unit wide each.
+void StatusBarWidget::DrawGrip(int right, int bottom) {
+    const int t = LinePx();
+    for (int i = 0; i < 3; ++i) {
+        const int d = Px(4 * i + 2);
+        for (int k = 0; k < 3 * t; ++k) {
+            fl_color(k < t ? look::Highlight : look::Shadow);
+            const int at = d + t - k;
+            fl_line(right - at, bottom, right, bottom - at);
         }
     }
 }
 
 Rect StatusBarPeer::LayoutRect() const {
+    const Scale& scale = ScreenScale();
     Rect r = WindowRect();
-    if (!Form() || !Form()->Window()) return r;
-    // The parent's client area and where it sits in the window.
+    if (!Form() || !Form()->Window()) return scale.Pixels(r);
+    // The parent's client area and where it sits in the window. Along the
+    // window's own edges the bar meets them to the pixel.
     Control* parent = model_.Parent();
-    Size area{Form()->Window()->w(), Form()->Window()->h()};
+    const Size window{Form()->Window()->w(), Form()->Window()->h()};
+    Size area = scale.Units(window);
     int left = 0, top = 0;
     if (parent && parent != &Form()->Model()) {
         area = {parent->Width(), parent->Height()};
         left = r.Left - model_.Left();
         top = r.Top - model_.Top();
     }
-    Rect laid = model_.LayoutIn(area);
-    return {left + laid.Left, top + laid.Top, laid.Width, laid.Height};
+    const Rect laid = model_.LayoutIn(area);
+    Rect box = scale.Pixels(Rect{left + laid.Left, top + laid.Top, laid.Width, laid.Height});
+    if (parent == &Form()->Model()) {
+        if (laid.Left + laid.Width == area.Width) box.Width = window.Width - box.Left;
+        if (laid.Top + laid.Height == area.Height) {
+            box.Top = window.Height - scale.Pixels(laid.Height);
+            box.Height = scale.Pixels(laid.Height);
+        }
+    }
+    return box;
 }
 
 void StatusBarPeer::SyncKind() {

@@ -19,6 +19,9 @@ public:
     std::vector<std::string> Texts;  // the panels' texts, for display
     std::vector<int> Widths;
     bool Grip = false;
+
+private:
+    void DrawGrip(int right, int bottom);
 };
 
 class StatusBarPeer : public KindPeer<StatusBar, StatusBarWidget> {

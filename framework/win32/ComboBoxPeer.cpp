@@ -52,12 +52,12 @@ void ComboBoxPeer::OpenFind() {
     SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
     if (!find_) {
         find_ = std::make_unique<ListFindBox>(
-            Form()->Handle(), Form()->Model().GetFont(), [this](const String& text) { FindNext(text); },
+            Form()->Handle(), Form()->Model().GetFont(), Scaling(), [this](const String& text) { FindNext(text); },
             [this] { Form()->ApplyFocus(); });
     }
     RECT box{};
     GetWindowRect(Handle(), &box);
-    find_->Open(box.left, box.bottom + 32);  // room for a title bar between the list and the box
+    find_->Open(box.left, box.bottom + Scaling().Pixels(32));  // room for a title bar between the list and the box
 }
 
 void ComboBoxPeer::FindNext(const String& text) {
@@ -72,8 +72,8 @@ void ComboBoxPeer::FindNext(const String& text) {
 
 // The window's height includes its dropped-down list.
 Rect ComboBoxPeer::LayoutRect() const {
-    Rect r = WindowRect();
-    r.Height += DropDownCount * list_.ItemHeight() + 2;
+    Rect r = Scaling().Pixels(WindowRect());
+    r.Height += Scaling().Pixels(DropDownCount * list_.ItemHeight() + 2);
     return r;
 }
 
@@ -85,8 +85,8 @@ void ComboBoxPeer::Command(WORD code) {
 }
 
 void ComboBoxPeer::SyncKind() {
-    if (list_.ItemHeight() != shownItemHeight_) {
-        shownItemHeight_ = list_.ItemHeight();
+    if (Scaling().Pixels(list_.ItemHeight()) != shownItemHeight_) {
+        shownItemHeight_ = Scaling().Pixels(list_.ItemHeight());
         SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, shownItemHeight_);
         SyncGeometry();
     }

@@ -6,6 +6,7 @@
 #include "framework/ui/UserInput.h"
 #include "framework/win32/Fonts.h"
 #include "framework/win32/FormPeer.h"
+#include "framework/win32/WinText.h"
 
 namespace fw::win32 {
 
@@ -35,6 +36,7 @@ void ControlPeerBase::Create(const wchar_t* windowClass, DWORD style, DWORD exSt
     window_ = CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 1, 1,
                               form_->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
+    ownClass_ = windowClass == SurfaceClass();
     SetWindowSubclass(window_, Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
     form_->AddPeer(this);
 }
@@ -86,7 +88,12 @@ LRESULT ControlPeerBase::Original(UINT message, WPARAM wParam, LPARAM lParam) {
 
 Rect ControlPeerBase::WindowRect() const { return control_.BoundsWithin(form_ ? &form_->Model() : nullptr); }
 
-Rect ControlPeerBase::LayoutRect() const { return WindowRect(); }
+const Scale& ControlPeerBase::Scaling() const {
+    static const Scale unscaled;
+    return form_ ? form_->Scaling() : unscaled;
+}
+
+Rect ControlPeerBase::LayoutRect() const { return Scaling().Pixels(WindowRect()); }
 
 void ControlPeerBase::Sync() {
     if (!window_) return;
@@ -102,11 +109,16 @@ void ControlPeerBase::Sync() {
     if (shown != ((GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0))
         ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
     if (enabled != (IsWindowEnabled(window_) != FALSE)) EnableWindow(window_, enabled);
-    HFONT font = FontFor(control_.GetFont());
+    HFONT font = FontFor(control_.GetFont(), Scaling());
     if (font != font_) {
         font_ = font;
         SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
+    // A window of our own class draws no text: its window text, which
+    // screen readers take for its name, is its model's (a paint box's the
+    // credits it scrolls).
+    if (ownClass_)
+        if (std::wstring name = Wide(control_.Text()); WindowText(window_) != name) SetWindowTextW(window_, name.c_str());
     SyncKind();
 }
 

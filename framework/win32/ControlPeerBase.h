@@ -8,6 +8,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/ui/Control.h"
+#include "framework/ui/Scale.h"
 
 namespace fw::win32 {
 
@@ -30,6 +31,8 @@ public:
     virtual void SyncGeometry();
 
     bool IsActive() const;
+    // The scale of the form's window.
+    const Scale& Scaling() const;
     // A container (group box, panel) is kept below the controls on it.
     virtual bool IsContainer() const { return false; }
     // A WM_COMMAND notification the control sent to the form.
@@ -44,7 +47,7 @@ protected:
     // Makes the child window of the kind's class; the peer then sees its
     // messages first (Message).
     void Create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
-    // The window's box in the form's client coordinates; kinds that size
+    // The window's box in the form's client pixels; kinds that size
     // themselves (labels) override it.
     virtual Rect LayoutRect() const;
     virtual void SyncKind() {}
@@ -55,6 +58,7 @@ protected:
     // their own window (WM_PAINT in Message).
     static const wchar_t* SurfaceClass();
     LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam);
+    // The model's box in the form's client coordinates, in units.
     Rect WindowRect() const;
     FormPeer* Form() const { return form_; }
 
@@ -66,6 +70,7 @@ private:
     FormPeer* form_;
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
+    bool ownClass_ = false;  // made of SurfaceClass
 };
 
 }  // namespace fw::win32

@@ -18,9 +18,9 @@ struct FontCache {
     }
 };
 
-HFONT Make(const Font& font) {
+HFONT Make(const Font& font, int height) {
     LOGFONTW description{};
-    description.lfHeight = -font.Height;
+    description.lfHeight = -height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     description.lfItalic = font.Italic ? TRUE : FALSE;
     description.lfCharSet = SHIFTJIS_CHARSET;
@@ -36,13 +36,14 @@ HFONT Make(const Font& font) {
 
 }  // namespace
 
-HFONT FontFor(const Font& font) {
+HFONT FontFor(const Font& font, const Scale& scale) {
     if (font.Name.empty()) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     static FontCache cache;
-    FontKey key{font.Name, font.Height, font.Bold, font.Italic};
+    const int height = scale.Pixels(font.Height);
+    FontKey key{font.Name, height, font.Bold, font.Italic};
     auto found = cache.fonts.find(key);
     if (found != cache.fonts.end()) return found->second;
-    HFONT made = Make(font);
+    HFONT made = Make(font, height);
     cache.fonts.emplace(key, made);
     return made;
 }

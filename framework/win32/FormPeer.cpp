@@ -7,6 +7,7 @@
 #include "framework/ui/Application.h"
 #include "framework/ui/UserInput.h"
 #include "framework/win32/ControlPeerBase.h"
+#include "framework/win32/Dpi.h"
 #include "framework/win32/Peers.h"
 #include "framework/win32/WinText.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"VoktaForm";
 constexpr UINT FollowFocus = WM_APP + 1;
+// Windows 8.1 and later: the window's monitor has another scale (the
+// headers of Windows XP do not name it).
+constexpr UINT DpiChangedMessage = 0x02E0;
 
 HWND OwnerWindow(Form& form) {
     for (Component* owner = form.Owner(); owner; owner = owner->Owner())
@@ -35,10 +39,20 @@ DWORD FormPeer::ExStyle(FormBorder border) {
     return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : WS_EX_WINDOWEDGE;
 }
 
-Size FormPeer::Frame(FormBorder border) {
+FrameExtents FormPeer::Frame(FormBorder border) {
     RECT r{0, 0, 100, 100};
     AdjustWindowRectEx(&r, Style(border), FALSE, ExStyle(border));
-    return {r.right - r.left - 100, r.bottom - r.top - 100};
+    return {-r.left, r.right - 100, -r.top, r.bottom - 100};
+}
+
+Rect FormPeer::OuterPixels() const {
+    const FrameExtents frame = Frame(form_.Border());
+    return OuterBox(scale_.Pixels(ClientBox(form_.Bounds(), scale_.Units(frame))), frame);
+}
+
+Rect FormPeer::OuterUnits(const Rect& pixels) const {
+    const FrameExtents frame = Frame(form_.Border());
+    return OuterBox(scale_.Units(ClientBox(pixels, frame)), scale_.Units(frame));
 }
 
 void FormPeer::RegisterClassOnce() {
@@ -62,12 +76,14 @@ void FormPeer::RegisterClassOnce() {
     RegisterClassExW(&windowClass);
 }
 
-FormPeer::FormPeer(Form& form) : form_(form) {
+FormPeer::FormPeer(Form& form) : form_(form), scale_(ScreenScale()) {
     RegisterClassOnce();
+    const Rect r = OuterPixels();
     window_ = CreateWindowExW(ExStyle(form.Border()), FormClass, Wide(form.Text()).c_str(), Style(form.Border()),
-                              form.Left(), form.Top(), std::max(1, form.Width()), std::max(1, form.Height()),
+                              r.Left, r.Top, std::max(1, r.Width), std::max(1, r.Height),
                               OwnerWindow(form), nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return;
+    scale_ = WindowScale(window_);
     if (form.Border() == FormBorder::Dialog) {
         // A dialog frame shows no icon and has no size or maximise entries.
         SendMessageW(window_, WM_SETICON, ICON_SMALL, 0);
@@ -131,7 +147,7 @@ void FormPeer::SyncGeometry() {
     if (IsIconic(window_) || IsZoomed(window_)) return;
     RECT now{};
     GetWindowRect(window_, &now);
-    const Rect r = form_.Bounds();
+    const Rect r = OuterPixels();
     if (now.left == r.Left && now.top == r.Top && now.right - now.left == r.Width && now.bottom - now.top == r.Height)
         return;
     syncing_ = true;
@@ -180,7 +196,18 @@ void FormPeer::FrameChanged() {
     if (syncing_ || !IsWindowVisible(window_) || IsIconic(window_) || IsZoomed(window_)) return;
     RECT r{};
     GetWindowRect(window_, &r);
-    fw::user::FrameMoved(form_, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    fw::user::FrameMoved(form_, OuterUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
+}
+
+// The window went to a monitor of another scale, or the monitor's scale
+// changed: it takes the box Windows suggests, and every control its box and
+// font at the new scale.
+void FormPeer::DpiChanged(int dpi, const RECT& suggested) {
+    scale_ = Scale::OfDpi(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (ControlPeerBase* peer : std::vector<ControlPeerBase*>(peers_)) peer->Sync();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK FormPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -213,6 +240,9 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS:
         ApplyFocus();
+        return 0;
+    case DpiChangedMessage:
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case FollowFocus:
         if (ControlPeerBase* peer = PeerOfWindow(reinterpret_cast<HWND>(wParam)); peer && !peer->IsActive())

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/ui/Form.h"
+#include "framework/ui/Scale.h"
+#include "framework/ui/WindowFrame.h"
 
 namespace fw::win32 {
 
@@ -26,10 +28,12 @@ public:
     // area with them.
     static DWORD Style(FormBorder border);
     static DWORD ExStyle(FormBorder border);
-    static Size Frame(FormBorder border);
+    static FrameExtents Frame(FormBorder border);
 
     Form& Model() const { return form_; }
     HWND Handle() const { return window_; }
+    // The window's scale: its monitor's, as Windows last told it.
+    const Scale& Scaling() const { return scale_; }
 
     void Sync() override;
     // Makes the peers of every control on the form (once).
@@ -56,13 +60,21 @@ private:
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void SyncGeometry();
+    // The window's outer box on the screen: the model's client area at the
+    // scale, so that a client size set in units is exactly its pixels, with
+    // the frame's own pixels around it; and the model's outer box of an
+    // outer box on the screen.
+    Rect OuterPixels() const;
+    Rect OuterUnits(const Rect& pixels) const;
     void FrameChanged();
+    void DpiChanged(int dpi, const RECT& suggested);
     ControlPeerBase* PeerOfWindow(HWND window) const;
 
     Form& form_;
     HWND window_ = nullptr;
     std::vector<ControlPeerBase*> peers_;
     bool syncing_ = false;
+    Scale scale_;
 };
 
 }  // namespace fw::win32

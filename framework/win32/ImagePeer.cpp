@@ -8,8 +8,10 @@ ImagePeer::ImagePeer(Image& image, FormPeer& form) : ControlPeerBase(image, form
 
 void ImagePeer::SyncKind() {
     const Picture* picture = image_.GetPicture();
-    if (!picture) dib_.reset();
-    else if (!dib_ || !dib_->Shows(*picture)) dib_ = std::make_unique<PictureDib>(*picture);
+    if (!picture) return dib_.reset();
+    const Rect whole{0, 0, picture->Width, picture->Height};
+    const Size size = Scaling().Pixels(Size{picture->Width, picture->Height});
+    if (!dib_ || !dib_->Shows(*picture, whole, size)) dib_ = std::make_unique<PictureDib>(*picture, whole, size);
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -21,8 +23,10 @@ LRESULT ImagePeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     RECT r;
     GetClientRect(Handle(), &r);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    if (const Picture* picture = image_.GetPicture(); picture && dib_)
-        BitBlt(dc, 0, 0, picture->Width, picture->Height, dib_->Dc(), 0, 0, SRCCOPY);
+    if (const Picture* picture = image_.GetPicture(); picture && dib_) {
+        const Size size = Scaling().Pixels(Size{picture->Width, picture->Height});
+        BitBlt(dc, 0, 0, size.Width, size.Height, dib_->Dc(), 0, 0, SRCCOPY);
+    }
     EndPaint(Handle(), &paint);
     return 0;
 }

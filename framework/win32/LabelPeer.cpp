@@ -12,10 +12,10 @@ LabelPeer::LabelPeer(Label& label, FormPeer& form) : ControlPeerBase(label, form
 }
 
 Rect LabelPeer::LayoutRect() const {
-    Rect r = WindowRect();
+    Rect r = Scaling().Pixels(WindowRect());
     const std::wstring text = Wide(label_.Text());
     HDC dc = GetDC(Handle());
-    HGDIOBJ previous = SelectObject(dc, FontFor(label_.GetFont()));
+    HGDIOBJ previous = SelectObject(dc, FontFor(label_.GetFont(), Scaling()));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};

@@ -38,30 +38,33 @@ void RegisterClassOnce(WNDPROC procedure) {
     RegisterClassExW(&windowClass);
 }
 
+// A control of the box at x units from its left, width units wide.
 HWND Child(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, DWORD exStyle, int x,
-           int width, HFONT font) {
-    HWND child = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, Margin,
-                                 width, RowHeight, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+           int width, HFONT font, const Scale& scale) {
+    const Rect box = scale.Pixels(Rect{x, Margin, width, RowHeight});
+    HWND child = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, box.Left,
+                                 box.Top, box.Width, box.Height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
 
 }  // namespace
 
-ListFindBox::ListFindBox(HWND owner, const Font& font, std::function<void(const String&)> findNext,
-                         std::function<void()> closed)
+ListFindBox::ListFindBox(HWND owner, const Font& font, const Scale& scale,
+                         std::function<void(const String&)> findNext, std::function<void()> closed)
     : findNext_(std::move(findNext)), closed_(std::move(closed)) {
     RegisterClassOnce(Procedure);
-    RECT outer{0, 0, Margin + FieldWidth + 6 + ButtonWidth + Margin, Margin + RowHeight + Margin};
+    const Size client = scale.Pixels(Size{Margin + FieldWidth + 6 + ButtonWidth + Margin, Margin + RowHeight + Margin});
+    RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
     window_ = CreateWindowExW(ExStyle, FindBoxClass, Wide("検索").c_str(), Style, 0, 0, outer.right - outer.left,
                               outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    HFONT shown = FontFor(font);
-    field_ = Child(window_, L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Margin, FieldWidth, shown);
+    HFONT shown = FontFor(font, scale);
+    field_ = Child(window_, L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Margin, FieldWidth, shown, scale);
     button_ = Child(window_, L"BUTTON", Wide("次を検索").c_str(), BS_DEFPUSHBUTTON, 0, Margin + FieldWidth + 6,
-                    ButtonWidth, shown);
+                    ButtonWidth, shown, scale);
     Boxes().insert(this);
 }
 

@@ -9,13 +9,15 @@
 #include <functional>
 
 #include "framework/base/Font.h"
+#include "framework/ui/Scale.h"
 
 namespace fw::win32 {
 
 class ListFindBox {
 public:
     // findNext gets the text in CP932; closed runs after the box closed.
-    ListFindBox(HWND owner, const Font& font, std::function<void(const String&)> findNext,
+    // The box is laid out in units, shown at scale.
+    ListFindBox(HWND owner, const Font& font, const Scale& scale, std::function<void(const String&)> findNext,
                 std::function<void()> closed);
     ~ListFindBox();
     ListFindBox(const ListFindBox&) = delete;

@@ -27,7 +27,7 @@ LRESULT PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 Surface& GdiCanvas::Ensure() {
-    const int w = std::max(1, box_.Width()), h = std::max(1, box_.Height());
+    const int w = std::max(1, Scaling().Pixels(box_.Width())), h = std::max(1, Scaling().Pixels(box_.Height()));
     if (!surface_ || surface_->Width() != w || surface_->Height() != h) {
         auto fresh = std::make_unique<Surface>(w, h);
         RECT r{0, 0, w, h};
@@ -49,17 +49,21 @@ bool GdiCanvas::PaintOn(HDC dc) const {
     return true;
 }
 
-void GdiCanvas::CopyRect(const Rect& dest, const Picture& source, const Rect& sourceRect) {
+const Scale& GdiCanvas::Scaling() const {
+    static const Scale unscaled;
+    auto* peer = dynamic_cast<PaintBoxPeer*>(box_.Peer());
+    return peer ? peer->Scaling() : unscaled;
+}
+
+void GdiCanvas::CopyRect(const Rect& destUnits, const Picture& source, const Rect& sourceRect) {
+    const Rect dest = Scaling().Pixels(destUnits);
     if (dest.Width <= 0 || dest.Height <= 0 || sourceRect.Width <= 0 || sourceRect.Height <= 0) return;
     HDC dc = Ensure().Dc();
-    if (!source_ || !source_->Shows(source)) source_ = std::make_unique<PictureDib>(source);
+    const Size size{dest.Width, dest.Height};
+    if (!source_ || !source_->Shows(source, sourceRect, size))
+        source_ = std::make_unique<PictureDib>(source, sourceRect, size);
     SetBkMode(dc, Background == BackgroundMode::Transparent ? TRANSPARENT : OPAQUE);
-    if (dest.Width == sourceRect.Width && dest.Height == sourceRect.Height)
-        BitBlt(dc, dest.Left, dest.Top, dest.Width, dest.Height, source_->Dc(), sourceRect.Left, sourceRect.Top,
-               SRCCOPY);
-    else
-        StretchBlt(dc, dest.Left, dest.Top, dest.Width, dest.Height, source_->Dc(), sourceRect.Left,
-                   sourceRect.Top, sourceRect.Width, sourceRect.Height, SRCCOPY);
+    BitBlt(dc, dest.Left, dest.Top, dest.Width, dest.Height, source_->Dc(), 0, 0, SRCCOPY);
     Invalidate();
 }
 
@@ -67,12 +71,12 @@ void GdiCanvas::TextOut(int x, int y, const String& text) {
     if (text.empty()) return;
     HDC dc = Ensure().Dc();
     const std::wstring wide = Wide(text);
-    HGDIOBJ previous = SelectObject(dc, FontFor(TextFont));
+    HGDIOBJ previous = SelectObject(dc, FontFor(TextFont, Scaling()));
     SetTextColor(dc, ColorRef(TextFont.FontColor));
     // A canvas whose brush is not clear draws text on a white box.
     SetBkColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, ClearBrush || Background == BackgroundMode::Transparent ? TRANSPARENT : OPAQUE);
-    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    TextOutW(dc, Scaling().Pixels(x), Scaling().Pixels(y), wide.c_str(), static_cast<int>(wide.size()));
     SelectObject(dc, previous);
     Invalidate();
 }

@@ -25,7 +25,8 @@ class GdiCanvas : public Canvas {
 public:
     explicit GdiCanvas(PaintBox& box) : box_(box) {}
 
-    // BitBlt of the picture's rectangle (StretchBlt when the sizes differ).
+    // BitBlt of the picture's rectangle, smoothly stretched where the
+    // sizes differ (the window's scale, or the caller's).
     void CopyRect(const Rect& dest, const Picture& source, const Rect& sourceRect) override;
     // TextOutW in TextFont and its colour; SetBkMode(TRANSPARENT) for the
     // transparent mode or a clear brush.
@@ -37,12 +38,13 @@ public:
 private:
     // The surface at the paint box's size, made on first use.
     Surface& Ensure();
+    const Scale& Scaling() const;
     void Invalidate();
 
     PaintBox& box_;
     std::unique_ptr<Surface> surface_;
-    // The picture CopyRect drew last: the About box copies the same
-    // background every frame.
+    // The picture CopyRect drew last, at the size drawn: the About box
+    // copies the same background every frame.
     std::unique_ptr<PictureDib> source_;
 };
 

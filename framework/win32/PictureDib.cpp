@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/ui/PictureScaling.h"
+
 namespace fw::win32 {
 
 Surface::Surface(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
@@ -25,11 +27,11 @@ Surface::~Surface() {
     if (dc_) DeleteDC(dc_);
 }
 
-PictureDib::PictureDib(const Picture& picture) : source_(&picture), surface_(picture.Width, picture.Height) {
+PictureDib::PictureDib(const Picture& picture, const Rect& part, Size size)
+    : source_(&picture), part_(part), surface_(size.Width, size.Height) {
     if (!surface_.Bits()) return;
-    const std::size_t count = std::min<std::size_t>(
-        picture.Pixels.size(), static_cast<std::size_t>(surface_.Width()) * surface_.Height());
-    std::memcpy(surface_.Bits(), picture.Pixels.data(), count * sizeof(std::uint32_t));
+    const Picture drawn = Resampled(picture, part, {surface_.Width(), surface_.Height()});
+    std::memcpy(surface_.Bits(), drawn.Pixels.data(), drawn.Pixels.size() * sizeof(std::uint32_t));
     GdiFlush();
 }
 

@@ -3,6 +3,7 @@
 // memory DC, ready for BitBlt.
 #include "framework/win32/WindowsApi.h"
 
+#include "framework/base/Geometry.h"
 #include "framework/base/Picture.h"
 
 namespace fw::win32 {
@@ -30,15 +31,19 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
-// A picture drawn into a surface of its size.
+// A part of a picture drawn into a surface of size, smoothly stretched
+// where the sizes differ.
 class PictureDib {
 public:
-    explicit PictureDib(const Picture& picture);
+    PictureDib(const Picture& picture, const Rect& part, Size size);
     HDC Dc() const { return surface_.Dc(); }
-    bool Shows(const Picture& picture) const { return &picture == source_; }
+    bool Shows(const Picture& picture, const Rect& part, Size size) const {
+        return &picture == source_ && part == part_ && size == Size{surface_.Width(), surface_.Height()};
+    }
 
 private:
     const Picture* source_;
+    Rect part_;
     Surface surface_;
 };
 

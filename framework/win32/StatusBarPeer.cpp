@@ -16,16 +16,17 @@ StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(b
 // takes more where its font asks for it (the IPA faces Wine maps do): the
 // whole bar is made as high as its model when it places itself.
 void StatusBarPeer::SyncGeometry() {
-    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, std::max(0, bar_.Height() - 2), 0);
+    if (bar_.Height() > 0) SendMessageW(Handle(), SB_SETMINHEIGHT, std::max(0, Scaling().Pixels(bar_.Height()) - 2), 0);
     SendMessageW(Handle(), WM_SIZE, 0, 0);
 }
 
 LRESULT StatusBarPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_WINDOWPOSCHANGING && bar_.Height() > 0) {
         auto* place = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (!(place->flags & SWP_NOSIZE) && place->cy != bar_.Height()) {
-            if (!(place->flags & SWP_NOMOVE)) place->y += place->cy - bar_.Height();
-            place->cy = bar_.Height();
+        const int height = Scaling().Pixels(bar_.Height());
+        if (!(place->flags & SWP_NOSIZE) && place->cy != height) {
+            if (!(place->flags & SWP_NOMOVE)) place->y += place->cy - height;
+            place->cy = height;
         }
     }
     return Original(message, wParam, lParam);
@@ -35,12 +36,13 @@ void StatusBarPeer::SyncKind() {
     const std::vector<StatusPanel>& panels = bar_.Panels();
     std::vector<int> widths;
     for (const StatusPanel& panel : panels) widths.push_back(panel.Width);
-    const bool newParts = widths != shownWidths_;
+    const bool newParts = widths != shownWidths_ || !(Scaling() == shownScale_);
     if (newParts) {
         // A part is given by its right edge: the sum of the widths up to it.
         std::vector<int> edges;
         int right = 0;
-        for (int width : widths) edges.push_back(right += width);
+        for (int width : widths) edges.push_back(Scaling().Pixels(right += width));
+        shownScale_ = Scaling();
         if (!edges.empty()) SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
         shownWidths_ = widths;
         shownTexts_.assign(panels.size(), String());

@@ -19,6 +19,7 @@ private:
 
     StatusBar& bar_;
     std::vector<int> shownWidths_;
+    Scale shownScale_;
     std::vector<String> shownTexts_;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/ui/Timer.h"
 #include "framework/win32/ComboBoxPeer.h"
 #include "framework/win32/Dialogs.h"
+#include "framework/win32/Dpi.h"
 #include "framework/win32/FormPeer.h"
 #include "framework/win32/ListFindBox.h"
 #include "framework/win32/PaintBoxPeer.h"
@@ -157,8 +158,13 @@ std::unique_ptr<Canvas> Win32Widgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<win32::GdiCanvas>(paintBox);
 }
 
-Size Win32Widgetset::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+Size Win32Widgetset::ScreenSize() {
+    return win32::ScreenScale().Units(Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
 
-Size Win32Widgetset::FrameSize(Form& form) { return FormPeer::Frame(form.Border()); }
+Size Win32Widgetset::FrameSize(Form& form) {
+    const FormPeer* peer = PeerOf(form);
+    return (peer ? peer->Scaling() : win32::ScreenScale()).Units(FormPeer::Frame(form.Border())).Total();
+}
 
 }  // namespace fw

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The About box: a fixed dialog frame around a 344 x 302 client area; its
 # credits scroll over the picture (two frames a second apart differ in the
-# paint box and nowhere else in the box); OK closes it.
+# paint box and nowhere else in the box), and the paint box's window text,
+# which screen readers read, is the credits; OK closes it.
 #   test_about_box.sh PATH-TO-VOKTA.EXE
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 program=${1:?usage: test_about_box.sh PATH-TO-VOKTA.EXE}
@@ -33,6 +34,12 @@ paintbox=300x200+20+56
 for shot in about1 about2; do convert "$RW_TMP/$shot.png" -fill black -draw "rectangle 20,56 319,255" "$RW_TMP/$shot-rest.png"; done
 [[ $(compare -metric AE "$RW_TMP/about1-rest.png" "$RW_TMP/about2-rest.png" null: 2>&1) == 0 ]] ||
   rw_fail "the box changed outside its paint box"
+
+# The paint box, a window of our own class, is named by the credits it scrolls.
+"$RW_WINE_RUN" "$RW_TMP/wine" "$RW_WINDOW_TEXTS" "About..." >"$RW_TMP/texts" 2>/dev/null ||
+  rw_fail "the About box's windows could not be listed"
+grep -q $'^VoktaSurface\t.*改造プログラム.*Version 1.00' "$RW_TMP/texts" ||
+  rw_fail "no window of the box reads the credits: $(cat "$RW_TMP/texts")"
 
 rw_click "$about" 170 280                   # Button1 "OK"
 rw_wait_window_gone "About..."

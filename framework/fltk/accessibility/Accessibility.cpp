@@ -1,0 +1,88 @@
+#include "framework/fltk/Xlib.h"  // first: see there
+
+#include "framework/fltk/accessibility/Accessibility.h"
+
+#include <FL/Fl.H>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+
+#include "framework/fltk/accessibility/DesktopAccessibility.h"
+#include "framework/fltk/accessibility/FltkAccessibleTree.h"
+
+namespace fw::fltk {
+
+namespace {
+
+using accessibility::Bridge;
+using accessibility::Wait;
+
+// Beside the program in the build, in the library folder once installed.
+std::filesystem::path PluginPath() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    std::filesystem::path beside = folder / VOKTA_ACCESSIBILITY_PLUGIN;
+    if (std::filesystem::exists(beside, error)) return beside;
+    return folder / VOKTA_PLUGIN_FROM_EXECUTABLE / VOKTA_ACCESSIBILITY_PLUGIN;
+}
+
+Bridge* bridge = nullptr;
+std::map<int, int> watchedFds;  // fd -> FLTK's FL_READ / FL_WRITE
+
+void Pump();
+
+void FdReady(int, void*) { Pump(); }
+void TimeoutDue(void*) { Pump(); }
+
+void WatchFds(const std::vector<Wait>& waits) {
+    std::map<int, int> wanted;
+    for (const Wait& wait : waits) wanted[wait.Fd] |= (wait.Read ? FL_READ : 0) | (wait.Write ? FL_WRITE : 0);
+    for (const auto& [fd, when] : watchedFds)
+        if (auto found = wanted.find(fd); found == wanted.end() || found->second != when) Fl::remove_fd(fd);
+    for (const auto& [fd, when] : wanted)
+        if (auto found = watchedFds.find(fd); found == watchedFds.end() || found->second != when)
+            Fl::add_fd(fd, when, FdReady);
+    watchedFds.swap(wanted);
+}
+
+// Runs what is due in the bridge's loop, then waits in FLTK's for what the
+// bridge waits for: its descriptors and its next timeout. Nothing runs
+// while both loops are idle.
+void Pump() {
+    std::vector<Wait> waits;
+    int timeoutMs = -1;
+    bridge->Dispatch(waits, timeoutMs);
+    WatchFds(waits);
+    Fl::remove_timeout(TimeoutDue);
+    if (timeoutMs >= 0) Fl::add_timeout(timeoutMs / 1000.0, TimeoutDue);
+}
+
+// Before FLTK waits: its events may have changed what the desktop is told.
+void AfterEvents(void*) {
+    bridge->Refresh();
+    Pump();
+}
+
+}  // namespace
+
+void StartAccessibility() {
+    if (bridge || !DesktopAccessibilityOn()) return;
+    std::string path = PluginPath().string();
+    void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!plugin) {
+        std::fprintf(stderr, "vokta: accessibility: %s\n", dlerror());
+        return;
+    }
+    // The plugin stays loaded: its libraries keep threads and types.
+    auto start = reinterpret_cast<accessibility::StartFunction>(dlsym(plugin, accessibility::StartSymbol));
+    static FltkAccessibleTree tree;
+    if (!start || !(bridge = start(tree))) return;
+    Fl::add_check(AfterEvents);
+    Pump();
+}
+
+}  // namespace fw::fltk
