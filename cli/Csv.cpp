@@ -1,5 +1,7 @@
 #include "cli/Csv.h"
 
+#include <string_view>
+
 #include "cli/TerminalText.h"
 #include "cli/ToolError.h"
 
@@ -95,11 +97,16 @@ private:
 
 }  // namespace
 
+std::string FormulaSafe(const std::string& cell) {
+    return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos ? "'" + cell
+                                                                                                      : cell;
+}
+
 std::string CsvRecord(const std::vector<std::string>& fields) {
     std::string record;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) record += ',';
-        record += CsvField(fields[i]);
+        record += CsvField(FormulaSafe(fields[i]));
     }
     return record + "\r\n";
 }

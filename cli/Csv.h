@@ -8,7 +8,12 @@
 
 namespace cli {
 
-// One record: the fields joined by commas, then CRLF.
+// The cell as written: a text a spreadsheet would run as a formula (one
+// beginning with "=", "+", "-", "@", a tab or a carriage return) gets a
+// leading apostrophe, which spreadsheets take as "this is text" and keep.
+std::string FormulaSafe(const std::string& cell);
+
+// One record: the fields, each FormulaSafe, joined by commas, then CRLF.
 std::string CsvRecord(const std::vector<std::string>& fields);
 
 struct CsvRow {

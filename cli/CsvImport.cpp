@@ -54,7 +54,7 @@ void ImportRow(const CsvRow& row, const Columns& columns, CsvEncoding encoding, 
     if (auto [earlier, first] = lineOfRecord.emplace(record.Index, row.Line); !first)
         throw ToolError("record " + std::to_string(record.Index) + " is already given on line " +
                         std::to_string(earlier->second));
-    if (columns.Name != kNoColumn && row.Fields[columns.Name] != CsvName(record.Name, encoding))
+    if (columns.Name != kNoColumn && row.Fields[columns.Name] != FormulaSafe(CsvName(record.Name, encoding)))
         throw ToolError("the name \"" + Excerpt(CellText(row.Fields[columns.Name], encoding)) + "\" is not record " +
                         std::to_string(record.Index) + "'s name \"" + ShownName(record.Name) + "\"");
     for (auto [attribute, column] : columns.Attributes) {

@@ -24,22 +24,31 @@ void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
     for (const std::string& line : lines) out << line << '\n';
 }
 
+// Prints line, what a command wrote; returns it.
+std::string Report(const std::string& line, std::ostream& out) {
+    out << line << '\n';
+    return line;
+}
+
 // Prints the changes from the roster to edited and, unless dryRun or
 // nothing changes, writes them after the backup copy.
-void WriteEdits(RosterFile& roster, const std::vector<RosterRecord>& edited, bool dryRun, std::ostream& out,
-                std::ostream& err) {
+std::string WriteEdits(RosterFile& roster, const std::vector<RosterRecord>& edited, bool dryRun, std::ostream& out,
+                       std::ostream& err) {
     const std::vector<std::string> changes = ValueChanges(roster.Records(), edited);
     PrintLines(changes, out);
     const std::string file = ToTerminal(roster.Path());
     if (changes.empty()) {
         out << "nothing changes: " << file << " is left as it is\n";
-    } else if (dryRun) {
-        out << "dry run: " << CountOfRecords(changes.size()) << " would change; nothing is written\n";
-    } else {
-        const fw::String backup = roster.Write(edited, err);
-        out << "wrote " << file << ": " << CountOfRecords(changes.size()) << " changed"
-            << (backup.empty() ? "" : "; backup copy in " + ToTerminal(backup)) << '\n';
+        return "";
     }
+    if (dryRun) {
+        out << "dry run: " << CountOfRecords(changes.size()) << " would change; nothing is written\n";
+        return "";
+    }
+    const fw::String backup = roster.Write(edited, err);
+    return Report("wrote " + file + ": " + CountOfRecords(changes.size()) + " changed" +
+                      (backup.empty() ? "" : "; backup copy in " + ToTerminal(backup)),
+                  out);
 }
 
 std::string TooLarge(const std::string& size) {
@@ -71,11 +80,18 @@ std::string ReadCsv(const std::string& csv, std::istream& in) {
 }
 
 // Without force the file must be new, up to the moment it is put in place:
-// a file another program makes meanwhile is not written over.
-void WriteCsvFile(const fw::String& path, const std::string& text, bool force) {
+// a file another program makes meanwhile is not written over. A new file
+// gets the roster's permissions, as cp gives; a replaced one keeps its own.
+// A file in place whose folder could not be flushed is a warning, as for
+// the roster.
+void WriteCsvFile(const fw::String& path, const std::string& text, bool force, const fw::FilePermissions& roster,
+                  std::ostream& err) {
     try {
-        if (force) fw::WriteFileSafely(path, text.data(), text.size());
-        else fw::CreateFileSafely(path, text.data(), text.size());
+        if (force) fw::WriteFileSafely(path, text.data(), text.size(), roster, fw::CopiedPermissions::ForNewFile);
+        else fw::CreateFileSafely(path, text.data(), text.size(), roster);
+    } catch (const fw::NotDurableError& failure) {
+        err << "vokta-roster: warning: wrote " << ToTerminal(path) << ", but it is not yet safely on disk ("
+            << failure.Reason() << ")\n";
     } catch (const fw::Exception& failure) {
         throw ToolError(WithReason(ToTerminal(failure.Message()), failure.Reason()));
     }
@@ -119,39 +135,40 @@ void RunShow(const std::string& file, const std::string& record, Format format, 
     WriteRecord(out, roster.Records()[SelectOneRecord(record, roster.Records())], format);
 }
 
-void RunSet(const std::string& file, const std::string& records, const std::vector<std::string>& assignments,
-            bool dryRun, std::ostream& out, std::ostream& err) {
+std::string RunSet(const std::string& file, const std::string& records, const std::vector<std::string>& assignments,
+                   bool dryRun, std::ostream& out, std::ostream& err) {
     RosterFile roster(ComponentPath(file), RosterAccess::Write);
     const std::vector<int> selected = SelectRecords(records, roster.Records());
     std::vector<RosterRecord> edited = roster.Records();
     for (const Assignment& assignment : ParseAssignments(assignments))
         for (int index : selected) edited[index].Values[assignment.Attribute] = assignment.Value;
-    WriteEdits(roster, edited, dryRun, out, err);
+    return WriteEdits(roster, edited, dryRun, out, err);
 }
 
-void RunExport(const std::string& file, const std::string& csv, const ExportOptions& options, std::ostream& out) {
+std::string RunExport(const std::string& file, const std::string& csv, const ExportOptions& options,
+                      std::ostream& out, std::ostream& err) {
     if (options.ByteOrderMark && options.Encoding != CsvEncoding::Utf8)
         throw ToolError("--bom is for UTF-8: a CP932 file has no byte order mark");
     RosterFile roster(ComponentPath(file));
     const std::string text = (options.ByteOrderMark ? "\xEF\xBB\xBF" : "") + CsvText(roster.Records(), options.Encoding);
     if (csv == kStandardStream) {
         out << text;
-        return;
+        return "";
     }
     const fw::String path = ComponentPath(csv);
     CheckExportTarget(file, csv, path, options.Force);
-    WriteCsvFile(path, text, options.Force);
-    out << "exported " << CountOfRecords(roster.Records().size()) << " to " << csv << '\n';
+    WriteCsvFile(path, text, options.Force, roster.Permissions(), err);
+    return Report("exported " + CountOfRecords(roster.Records().size()) + " to " + csv, out);
 }
 
-void RunImport(const std::string& file, const std::string& csv, CsvEncoding encoding, bool dryRun, std::istream& in,
-               std::ostream& out, std::ostream& err) {
+std::string RunImport(const std::string& file, const std::string& csv, CsvEncoding encoding, bool dryRun,
+                      std::istream& in, std::ostream& out, std::ostream& err) {
     RosterFile roster(ComponentPath(file), RosterAccess::Write);
     const std::vector<RosterRecord> edited = ImportCsv(ReadCsv(csv, in), roster.Records(), encoding);
-    WriteEdits(roster, edited, dryRun, out, err);
+    return WriteEdits(roster, edited, dryRun, out, err);
 }
 
-void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err) {
+std::string RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::ostream& err) {
     const fw::String path = ComponentPath(file);
     // The backup component trims its names: it would restore another file.
     if (fw::Trim(path) != path) throw ToolError("cannot restore " + file + ": the name begins or ends with a blank");
@@ -163,12 +180,14 @@ void RunRestore(const std::string& file, bool dryRun, std::ostream& out, std::os
     RosterFile saved(backup.BackUpFileName);  // a missing or short backup is refused here
     if (dryRun) {
         out << file << " would be restored from " << backupName << '\n';
-        return DescribeRestore(path, saved, out);
+        DescribeRestore(path, saved, out);
+        return "";
     }
     if (!backup.Restore()) throw ToolError(file + ": " + WithReason(ToTerminal(backup.ErrMsg), backup.ErrReason));
-    out << "restored " << file << " from " << backupName << '\n';
+    const std::string report = Report("restored " + file + " from " + backupName, out);
     if (!backup.Flushed)
         err << "vokta-roster: warning: " << file << " is not yet safely on disk (" << backup.ErrReason << ")\n";
+    return report;
 }
 
 bool RunDiff(const std::string& a, const std::string& b, Format format, std::ostream& out) {

@@ -40,6 +40,7 @@ public:
     explicit RosterFile(const fw::String& path, RosterAccess access = RosterAccess::Read);
 
     const fw::String& Path() const { return image_.FileName; }
+    const fw::FilePermissions& Permissions() const { return image_.Permissions; }
     const std::vector<RosterRecord>& Records() const { return records_; }
     // Every byte of the file as loaded.
     std::string Bytes();

@@ -68,9 +68,11 @@ void AddDryRun(CLI::App& command, bool& dryRun) {
     command.add_flag("--dry-run", dryRun, "print what would change, record by record, and write nothing");
 }
 
-// Declares the commands; returns what each one runs.
+// Declares the commands; returns what each one runs. A command that
+// writes a file leaves in written the line that says so.
 std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, Arguments& a, std::istream& in,
-                                                              std::ostream& out, std::ostream& err) {
+                                                              std::ostream& out, std::ostream& err,
+                                                              std::string& written) {
     std::map<const CLI::App*, std::function<int()>> commands;
     auto declare = [&](const char* name, const char* description, std::function<void()> run) {
         CLI::App* command = tool.add_subcommand(name, description);
@@ -79,6 +81,9 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
             return kSuccess;
         };
         return command;
+    };
+    auto declareWriter = [&](const char* name, const char* description, std::function<std::string()> run) {
+        return declare(name, description, [run, &written] { written = run(); });
     };
 
     CLI::App* list = declare("list", "Print every record: index, name and the seven attributes.",
@@ -92,21 +97,21 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
         ->required();
     AddFormat(*show, a.format, {"text", "json"});
 
-    CLI::App* set = declare("set", "Set attributes of one record or many, after a backup copy of the file.",
-                            [&] { RunSet(a.file, a.record, a.assignments, a.dryRun, out, err); });
+    CLI::App* set = declareWriter("set", "Set attributes of one record or many, after a backup copy of the file.",
+                                  [&] { return RunSet(a.file, a.record, a.assignments, a.dryRun, out, err); });
     AddPath(*set, a.file, "FILE");
     set->add_option("RECORD", a.record, "an index, a range such as 100-199, all, or an exact name as list shows it")
         ->required();
     set->add_option("ASSIGNMENT", a.assignments, "ATTR=VALUE; ATTR is one of " + AttributeNames())->required();
     AddDryRun(*set, a.dryRun);
 
-    CLI::App* exportCsv = declare("export",
-                                  "Write every record to a CSV file with a header row. It never replaces the roster "
-                                  "it reads, nor any other existing file without --force.",
-                                  [&] {
-                                      a.exportOptions.Encoding = EncodingNamed(a.encoding);
-                                      RunExport(a.file, a.other, a.exportOptions, out);
-                                  });
+    CLI::App* exportCsv = declareWriter("export",
+                                        "Write every record to a CSV file with a header row. It never replaces the "
+                                        "roster it reads, nor any other existing file without --force.",
+                                        [&] {
+                                            a.exportOptions.Encoding = EncodingNamed(a.encoding);
+                                            return RunExport(a.file, a.other, a.exportOptions, out, err);
+                                        });
     AddPath(*exportCsv, a.file, "FILE");
     AddPath(*exportCsv, a.other, "CSV", "the CSV file to write; - writes to standard output");
     AddEncoding(*exportCsv, a.encoding);
@@ -114,10 +119,11 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
                         "begin the UTF-8 file with a byte order mark, so that Excel reads it as UTF-8");
     exportCsv->add_flag("--force", a.exportOptions.Force, "replace the CSV file if it exists");
 
-    CLI::App* importCsv = declare("import",
-                                  "Set the attributes from a CSV file such as export writes, after a backup copy; "
-                                  "every row is checked first, and any refused row stops the whole import.",
-                                  [&] { RunImport(a.file, a.other, EncodingNamed(a.encoding), a.dryRun, in, out, err); });
+    CLI::App* importCsv = declareWriter(
+        "import",
+        "Set the attributes from a CSV file such as export writes, after a backup copy; "
+        "every row is checked first, and any refused row stops the whole import.",
+        [&] { return RunImport(a.file, a.other, EncodingNamed(a.encoding), a.dryRun, in, out, err); });
     AddPath(*importCsv, a.file, "FILE");
     AddPath(*importCsv, a.other, "CSV", "the CSV file to read; - reads standard input");
     AddEncoding(*importCsv, a.encoding);
@@ -131,21 +137,22 @@ std::map<const CLI::App*, std::function<int()>> DeclareCommands(CLI::App& tool, 
     AddPath(*diff, a.other, "B");
     AddFormat(*diff, a.format, {"text", "json"});
 
-    CLI::App* restore = declare("restore", "Copy the file's backup (busyo.bin: busyo.BAK) back over it.",
-                                [&] { RunRestore(a.file, a.dryRun, out, err); });
+    CLI::App* restore = declareWriter("restore", "Copy the file's backup (busyo.bin: busyo.BAK) back over it.",
+                                      [&] { return RunRestore(a.file, a.dryRun, out, err); });
     AddPath(*restore, a.file, "FILE");
     AddDryRun(*restore, a.dryRun);
     return commands;
 }
 
-int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                std::string& written) {
     CLI::App tool("Scripted and batch edits of the warlord roster busyo.bin.", kToolName);
     tool.require_subcommand(1);
     tool.set_version_flag("--version", std::string(kToolName) + " " + VOKTA_VERSION);
     tool.footer("FILE, A and B are rosters; RECORD names records as list shows them. "
                 "Exit status: 0 on success, 1 when diff finds differences, 2 on any error.");
     Arguments a;
-    const auto commands = DeclareCommands(tool, a, in, out, err);
+    const auto commands = DeclareCommands(tool, a, in, out, err, written);
     const CLI::App* command = CheckNames(tool, arguments);
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // as CLI11 takes them
@@ -158,11 +165,14 @@ int ParseAndRun(const std::vector<std::string>& arguments, std::istream& in, std
     return commands.at(tool.get_subcommands().front())();
 }
 
-// A status of 2 when out or err could not take everything written.
-int CheckOutput(int status, std::ostream& out, std::ostream& err) {
+// A status of 2 when out or err could not take everything written. A file
+// the command wrote is named all the same, so that a script does not take
+// the failure for a write that did not happen.
+int CheckOutput(int status, std::ostream& out, std::ostream& err, const std::string& written) {
     if (!out.flush()) {
         const std::string reason = fw::WriteFailureReason(out);
         err << kToolName << ": cannot write to standard output" << (reason.empty() ? "" : ": " + reason) << '\n';
+        if (!written.empty()) err << kToolName << ": the command was carried out all the same: " << written << '\n';
         status = kFailure;
     }
     return err.flush() ? status : kFailure;
@@ -172,12 +182,13 @@ int CheckOutput(int status, std::ostream& out, std::ostream& err) {
 
 int RunRosterTool(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     int status = kFailure;
+    std::string written;
     try {
-        status = ParseAndRun(arguments, in, out, err);
+        status = ParseAndRun(arguments, in, out, err, written);
     } catch (const std::exception& failure) {  // a ToolError, or the system failing (no CP932 converter)
         err << kToolName << ": " << failure.what() << '\n';
     }
-    return CheckOutput(status, out, err);
+    return CheckOutput(status, out, err, written);
 }
 
 }  // namespace cli

@@ -64,9 +64,9 @@ struct CopyResult {
     std::string reason;   // the system's reason when not
 };
 
-CopyResult Copy(const fw::String& source, const fw::String& destination) {
+CopyResult Copy(const fw::String& source, const fw::String& destination, fw::CopiedPermissions use) {
     try {
-        fw::CopyFileSafely(source, destination);
+        fw::CopyFileSafely(source, destination, use);
         return {};
     } catch (const fw::NotDurableError& failure) {
         return {true, false, failure.Reason()};
@@ -98,7 +98,8 @@ bool TQovBackUpFile::BackUp() {
         BackUpFileName = MakeBackUpFileName(original);
         if (fw::Trim(BackUpFileName).empty()) return false;
     }
-    return Finish(*this, Copy(original, fw::Trim(BackUpFileName)), "バックアップ処理でエラーが発生しました。");
+    return Finish(*this, Copy(original, fw::Trim(BackUpFileName), fw::CopiedPermissions::ForEveryFile),
+                  "バックアップ処理でエラーが発生しました。");
 }
 
 bool TQovBackUpFile::Restore() {
@@ -112,7 +113,7 @@ bool TQovBackUpFile::Restore() {
         ErrMsg = "復元もとのファイル名が指定されていません。";
         return false;
     }
-    return Finish(*this, Copy(backup, original), "復元処理でエラーが発生しました。");
+    return Finish(*this, Copy(backup, original, fw::CopiedPermissions::ForNewFile), "復元処理でエラーが発生しました。");
 }
 
 bool TQovBackUpFile::DeleteBackUp() {

@@ -4,8 +4,9 @@
 // Failures never escape: an operation returns false and leaves the message
 // in ErrMsg, which successes never clear. The names are used trimmed; the
 // properties keep what the caller stored. Copies replace the destination
-// atomically, so a failed copy leaves the previous destination whole, and
-// give the destination the permissions of the file copied.
+// atomically, so a failed copy leaves the previous destination whole. A
+// backup takes the permissions of its file; a restore keeps the file's own
+// (the backup's only where the file is gone).
 #include <string>
 
 #include "framework/base/Component.h"

@@ -27,6 +27,7 @@ bool TQovFileDump::LoadFile() {
             return false;
         }
         image_.Swap(loaded);
+        Permissions = file.Permissions();
         Remember(file.Stamp());
         lock_ = std::move(lock);
         return true;
@@ -57,18 +58,26 @@ bool TQovFileDump::SaveFile() {
     return true;
 }
 
-bool TQovFileDump::FileChanged() {
-    if (!reference_ || reference_->name != FileName || !fw::FileExists(FileName)) return false;
+TQovFileDump::FileState TQovFileDump::LockAndCompare() {
+    if (!reference_ || reference_->name != FileName || fw::NothingAt(FileName)) return FileState::AsLoaded;
     try {
+        auto lock = std::make_unique<fw::WriteLock>(FileName);
         fw::InputFile file(FileName, fw::FileLock::Shared);
-        if (!(file.Stamp() == reference_->stamp)) return true;
-        std::string bytes(reference_->bytes.size(), '\0');
-        file.ReadExactly(bytes.data(), bytes.size());
-        return bytes != reference_->bytes;
-    } catch (const fw::Exception&) {
-        return true;
+        bool same = file.Stamp() == reference_->stamp;
+        if (same) {
+            std::string bytes(reference_->bytes.size(), '\0');
+            file.ReadExactly(bytes.data(), bytes.size());
+            same = bytes == reference_->bytes;
+        }
+        lock_ = std::move(lock);
+        return same ? FileState::AsLoaded : FileState::Changed;
+    } catch (const fw::Exception& failure) {
+        Fail(fw::FormatText("ﾌｧｲﾙ %s を作成できません", FileName), failure.Reason());
+        return FileState::Unreadable;
     }
 }
+
+void TQovFileDump::Unlock() { lock_.reset(); }
 
 void TQovFileDump::Fail(const fw::String& message, const std::string& reason) {
     ErrMsg = message;

@@ -40,6 +40,8 @@ public:
     // False after a SaveFile that put the new contents in place but could
     // not flush them to the disk (ErrMsg says so); true after any other.
     bool Flushed = true;
+    // The permissions of the file last loaded.
+    fw::FilePermissions Permissions;
 
     // Replaces the image by the file's contents; on any failure the previous
     // image stays exactly as it was.
@@ -48,11 +50,18 @@ public:
     // contents are in place.
     bool SaveFile();
     int32_t GetSize() const;
-    // Whether the file at FileName is no longer the one this component last
-    // loaded from or saved to it: its size, modification time or bytes
-    // differ, or it cannot be read to tell. False when no file of that name
-    // was loaded or saved, or none is there any more.
-    bool FileChanged();
+    // The file at FileName against the one this component last loaded from
+    // or saved to it.
+    enum class FileState { AsLoaded, Changed, Unreadable };
+    // Locks the file at FileName against other programs until the next
+    // SaveFile or LoadFile, or Unlock, and tells whether it is still the one
+    // last loaded or saved: the same size, modification time and bytes.
+    // AsLoaded when no file of that name was loaded or saved, or none is
+    // there any more (nothing is locked then). Unreadable when it cannot be
+    // opened, locked or read: ErrMsg is then the create message, as for a
+    // save that fails, with ErrReason telling why.
+    FileState LockAndCompare();
+    void Unlock();
 
     int8_t ReadChar(int32_t position);
     uint8_t ReadByte(int32_t position);

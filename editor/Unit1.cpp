@@ -96,7 +96,7 @@ void TForm1::Button3Click(Component&) {
         CurrentIndex = ComboBox1->ItemIndex();
         if (CurrentIndex >= 0) ShowRecord(CurrentIndex);
     }
-    if (WriteRefused() || !OverwriteConfirmed()) return;
+    if (WriteRefused() || !LockedForWrite()) return;
     QovBackUpFile1->OrgFileName = fw::Trim(OpenDialog1->FileName);
     QovBackUpFile1->BackUpFileName = "";
     const bool anythingToCopy = fw::FileExists(QovBackUpFile1->OrgFileName);
@@ -168,12 +168,23 @@ bool TForm1::WriteRefused() {
     return true;
 }
 
-bool TForm1::OverwriteConfirmed() {
-    if (!QovFileDump1->FileChanged()) return true;
-    return fw::App().MessageBox("ﾌｧｲﾙ " + QovFileDump1->FileName +
-                                    " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
-                                "上書きの確認", fw::MessageIcon::Question,
-                                fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes;
+bool TForm1::LockedForWrite() {
+    switch (QovFileDump1->LockAndCompare()) {
+    case TQovFileDump::FileState::AsLoaded:
+        return true;
+    case TQovFileDump::FileState::Unreadable:
+        fw::App().ShowMessage(QovFileDump1->ErrMsg);
+        return false;
+    case TQovFileDump::FileState::Changed:
+        break;
+    }
+    if (fw::App().MessageBox("ﾌｧｲﾙ " + QovFileDump1->FileName +
+                                 " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
+                             "上書きの確認", fw::MessageIcon::Question,
+                             fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes)
+        return true;
+    QovFileDump1->Unlock();
+    return false;
 }
 
 void TForm1::ListNames() {

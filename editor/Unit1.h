@@ -59,9 +59,11 @@ private:
     void SetRosterControlsEnabled(bool enabled);
     // A file that exists but could not be loaded is never written over.
     bool WriteRefused();
-    // A file changed on disk since it was loaded or written here is written
-    // over only when the user says so.
-    bool OverwriteConfirmed();
+    // Locks the roster from the check that it is the file loaded or written
+    // here, through the backup copy, to the save. A file changed on disk
+    // since is written over only when the user says so; one the check
+    // cannot read is a failed write.
+    bool LockedForWrite();
     // What a write that put the roster in place did, and what became of
     // the backup copy of the file on disk (when there was one to copy).
     fw::String WriteReport(bool anythingToCopy, bool copied) const;

@@ -153,7 +153,7 @@ TEST_F(FileSystemTest, RefusedTargetsAreLeftUntouched) {
 // program made while ours was written.
 TEST_F(FileSystemTest, ANewFileIsWrittenOverNothing) {
     const auto reasonOf = [](const std::string& path) {
-        return test_support::FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4); });
+        return test_support::FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4, {0644}); });
     };
     Put(At("taken"), "theirs");
     fs::create_symlink("nowhere", dir_ / "dangling");
@@ -172,7 +172,7 @@ TEST_F(FileSystemTest, ANewFileIsWrittenOverNothing) {
     fs::remove(dir_ / "ours.tmp");
     // The write it ends: refused, with nothing of ours left behind.
     fw::FaultSeam::Reset();
-    fw::CreateFileSafely(At("clean run"), "ours", 4);
+    fw::CreateFileSafely(At("clean run"), "ours", 4, {0644});
     const std::vector<std::string> calls = fw::FaultSeam::Calls();
     const auto rename = std::find(calls.begin(), calls.end(), "rename");
     ASSERT_NE(rename, calls.end());
@@ -335,20 +335,28 @@ TEST_F(FileSystemTest, ShortWriteIsAFailure) {
     EXPECT_EQ(Entries(), std::set<std::string>{"f"});
 }
 
-// A copy takes its source's permission bits, whatever the destination had,
-// kept writable by its owner so that the next copy can replace it.
+// A backup copy takes its source's permission bits, whatever the
+// destination had, kept writable by its owner so that the next copy can
+// replace it; a restore (or an export) keeps a replaced file's own bits and
+// gives the source's to a new file only.
 TEST_F(FileSystemTest, CopiesTakeTheirSourcesPermissions) {
+    constexpr auto kBackup = fw::CopiedPermissions::ForEveryFile;
+    constexpr auto kRestore = fw::CopiedPermissions::ForNewFile;
     struct Case {
         mode_t source;
         std::optional<mode_t> destination;  // none: a new file
+        fw::CopiedPermissions use;
         mode_t expected;
     };
     const Case cases[] = {
-        {0600, 0644, 0600}, {0600, std::nullopt, 0600}, {0640, 0666, 0640}, {0444, 0644, 0644}, {0755, 0600, 0755},
+        {0600, 0644, kBackup, 0600},          {0600, std::nullopt, kBackup, 0600}, {0640, 0666, kBackup, 0640},
+        {0444, 0644, kBackup, 0644},          {0755, 0600, kBackup, 0755},         {0644, 0600, kRestore, 0600},
+        {0600, std::nullopt, kRestore, 0600}, {0400, 0640, kRestore, 0640},
     };
     const mode_t mask = ::umask(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::oct << c.source << " over " << c.destination.value_or(0));
+        SCOPED_TRACE(testing::Message() << std::oct << c.source << " over " << c.destination.value_or(0)
+                                        << (c.use == kRestore ? " as a restore" : " as a backup"));
         fs::remove(At("copy"));
         Put(At("source"), "bytes");
         ASSERT_EQ(::chmod(At("source").c_str(), c.source), 0);
@@ -356,7 +364,7 @@ TEST_F(FileSystemTest, CopiesTakeTheirSourcesPermissions) {
             Put(At("copy"), "old");
             ASSERT_EQ(::chmod(At("copy").c_str(), *c.destination), 0);
         }
-        fw::CopyFileSafely(At("source"), At("copy"));
+        fw::CopyFileSafely(At("source"), At("copy"), c.use);
         EXPECT_EQ(test_support::ModeOf(At("copy")), c.expected);
         EXPECT_EQ(Get(At("copy")), "bytes");
     }

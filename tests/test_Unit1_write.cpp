@@ -5,6 +5,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "tests/support/WindowsProcess.h"
+#else
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
@@ -150,6 +160,128 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
             EXPECT_EQ(LastMessage(), "データを書き換えました。");
         }
     }
+}
+
+// A check that cannot read the file does not say it changed: the write
+// fails with the create message, no question is asked, nothing is written.
+TEST_F(WriteTest, ACheckThatCannotReadTheFileIsAFailedWrite) {
+    struct Case {
+        const char* what;
+        const char* call;  // the first call of the write that fails; nullptr: the file is held elsewhere
+        int error;
+    };
+    const Case cases[] = {
+        {"the open refused", "open", EACCES},
+        {"the file's state unknown", "fstat", EIO},
+#ifndef _WIN32
+        {"the lock refused", "flock", EIO},
+#endif
+        {"the read failed", "read", EIO},
+        {"held by another program", nullptr, 0},
+    };
+    Load(rosterPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int failing = c.call ? FirstCallNumber(c.call, [&] { Write(); }) : 0;
+        fw::FaultSeam::Disengage();
+        std::filesystem::remove(backupPath);
+        fw::user::Pick(*form.ComboBox1, 9);
+        fw::user::Type(*form.Edit1, "21");
+        const size_t shown = widgetset.Messages.size();
+        {
+            std::optional<ForeignHolder> holder;
+            if (c.call) {
+                fw::FaultSeam::Reset();
+                fw::FaultSeam::FailCall(failing, c.error, fw::FaultSeam::Repeat::Once);
+            } else {
+                holder.emplace(rosterPath);
+            }
+            Write();
+            fw::FaultSeam::Disengage();
+        }
+        ASSERT_EQ(widgetset.Messages.size(), shown + 1);
+        EXPECT_EQ(LastMessage(), "ﾌｧｲﾙ " + rosterPath + " を作成できません");
+        EXPECT_EQ(widgetset.Messages.back().Buttons, fw::MessageButtons::Ok);
+        EXPECT_EQ(ReadBytes(rosterPath), original);
+        EXPECT_FALSE(std::filesystem::exists(backupPath));
+        fw::user::Type(*form.Edit1, fw::IntToStr(original[9 * 32 + 14]));  // as loaded, for the next case
+    }
+}
+
+// vokta-roster as a second program writing the same roster.
+class SecondWriter {
+public:
+    explicit SecondWriter(const std::vector<std::string>& arguments, const std::filesystem::path& output)
+#ifdef _WIN32
+        : process_(BesideTestProgram(VOKTA_ROSTER_EXECUTABLE), arguments, output, output.string() + ".err") {
+    }
+    bool EndsWithin(int milliseconds) { return process_.WaitFor(milliseconds); }
+    int Wait() { return process_.Wait(); }
+
+private:
+    ChildProcess process_;
+#else
+    {
+        std::vector<std::string> words = {VOKTA_ROSTER_EXECUTABLE};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    bool EndsWithin(int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 10) {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) return Ended();
+            ::usleep(10 * 1000);
+        }
+        return false;
+    }
+    int Wait() {
+        if (pid_ > 0) waitpid(pid_, &status_, 0);
+        Ended();
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+private:
+    bool Ended() {
+        pid_ = -1;
+        return true;
+    }
+    pid_t pid_ = -1;
+    int status_ = 0;
+#endif
+};
+
+// Another program's write that lands while the window makes its backup
+// copy waits for the window's lock, then applies its change on top of the
+// window's: neither is lost.
+TEST_F(WriteTest, AWriterArrivingDuringTheBackupWaitsAndKeepsItsChange) {
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 5);
+    fw::user::Type(*form.Edit1, "33");
+    std::optional<SecondWriter> writer;
+    bool endedDuringTheBackup = false;
+    fw::FaultSeam::AtCall("mkostemp", [&] {  // the backup copy's temporary file
+        writer.emplace(std::vector<std::string>{"set", rosterPath, "100", "age=77"}, dir / "writer.txt");
+        endedDuringTheBackup = writer->EndsWithin(1500);
+    });
+    Write();
+    fw::FaultSeam::Disengage();
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->Wait(), 0) << ReadText(dir / "writer.txt");
+    EXPECT_FALSE(endedDuringTheBackup);
+    EXPECT_EQ(LastMessage(), "データを書き換えました。");
+    const Bytes written = ReadBytes(rosterPath);
+    EXPECT_EQ(written[5 * 32 + 14], 33);
+    EXPECT_EQ(written[100 * 32 + 14], 77);
+    const Bytes backup = ReadBytes(backupPath);  // the second writer's: the window's write
+    EXPECT_EQ(backup[5 * 32 + 14], 33);
+    EXPECT_EQ(backup[100 * 32 + 14], original[100 * 32 + 14]);
 }
 
 #ifndef _WIN32  // the folder flush of Linux: Windows renames writing through

@@ -14,6 +14,11 @@ TEST(Csv, QuotesOnlyFieldsThatNeedItAndEndsRecordsInCrlf) {
               "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\"\r\n");
 }
 
+TEST(Csv, CellsASpreadsheetWouldRunAreWrittenAsText) {
+    EXPECT_EQ(cli::CsvRecord({"=1+1", "+1", "-1", "@A1", "\tx", "\rx", "a-1", "", "'=1"}),
+              "'=1+1,'+1,'-1,'@A1,\"'\tx\",\"'\rx\",a-1,,'=1\r\n");
+}
+
 TEST(Csv, ReadsBackWhatItWrites) {
     const Fields fields{"a,b", "say \"hi\"", "two\r\nlines", "", "end"};
     const std::vector<cli::CsvRow> rows = cli::ParseCsv(cli::CsvRecord({"h"}) + cli::CsvRecord(fields));

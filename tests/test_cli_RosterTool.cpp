@@ -246,9 +246,10 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's
+        int failedFolderFlush;  // 0: none; 1: the backup's; 2: the roster's (an export's file: 1)
         int status;
         std::string error;
+        std::vector<std::string> command = {};  // none: set 1 age=4
     };
     int foreign = -1;
     const Case cases[] = {
@@ -265,15 +266,23 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
          "vokta-roster: warning: the backup copy in " + backup + " is not yet safely on disk (Input/output error)\n"},
         {"roster not flushed", [] {}, 2, 0,
          "vokta-roster: warning: wrote " + roster + ", but it is not yet safely on disk (Input/output error)\n"},
+        {"exported file not flushed", [] {}, 1, 0,
+         "vokta-roster: warning: wrote " + csv + ", but it is not yet safely on disk (Input/output error)\n",
+         {"export", roster, csv}},
     };
     ASSERT_EQ(Run({"set", roster, "1", "age=3"}), 0) << err.str();  // busyo.BAK now exists
-    fw::FaultSeam::Reset();
-    ASSERT_EQ(Run({"set", roster, "1", "age=4"}), 0) << err.str();
-    const std::vector<std::string> calls = fw::FaultSeam::Calls();
-    fw::FaultSeam::Disengage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(roster, original);
+        std::filesystem::remove(csv);
+        fw::FaultSeam::Reset();
+        const std::vector<std::string> command =
+            c.command.empty() ? std::vector<std::string>{"set", roster, "1", "age=4"} : c.command;
+        ASSERT_EQ(Run(command), 0) << err.str();  // a clean run, to count its calls
+        const std::vector<std::string> calls = fw::FaultSeam::Calls();
+        fw::FaultSeam::Disengage();
+        WriteBytes(roster, original);
+        std::filesystem::remove(csv);
         c.arrange();
         const uintmax_t size = std::filesystem::file_size(roster);
         if (c.failedFolderFlush > 0) {
@@ -283,10 +292,11 @@ TEST_F(RosterToolTest, SystemStatesAreReportedAsTheyAre) {
             fw::FaultSeam::Reset();
             fw::FaultSeam::FailCall(static_cast<int>(at - calls.begin()) + 1, EIO, fw::FaultSeam::Repeat::Once);
         }
-        EXPECT_EQ(Run({"set", roster, "1", "age=4"}), c.status);
+        EXPECT_EQ(Run(command), c.status);
         fw::FaultSeam::Disengage();
         EXPECT_EQ(err.str(), c.error);
-        if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
+        if (command[0] == "export") EXPECT_TRUE(std::filesystem::exists(csv));
+        else if (c.status == 0) EXPECT_EQ(ReadBytes(roster), WithByte(original, 1, kAgeByte, 4));
         else EXPECT_EQ(std::filesystem::file_size(roster), size);
         if (foreign >= 0) ::close(std::exchange(foreign, -1));
     }
@@ -379,6 +389,37 @@ TEST_F(CsvImportTest, ExportThenImportGivesAByteIdenticalFile) {
 
     ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
     EXPECT_EQ(ReadBytes(roster), original) << "out-of-range values (records 11 to 13) stay as they are";
+}
+
+// A name a spreadsheet would run as a formula is written with a leading
+// apostrophe, in a file and on standard output; import takes back exactly
+// that, so the round trip stays byte-identical.
+TEST_F(CsvImportTest, FormulaLookingNamesAreWrittenAsTextAndReadBack) {
+    struct Case {
+        int record;
+        std::string name;
+        std::string cell;  // as the CSV file holds it
+    };
+    const Case cases[] = {
+        {40, "=1+1", "'=1+1"},
+        {41, "+SUM(A1)", "'+SUM(A1)"},
+        {42, "-2", "'-2"},
+        {43, "@cmd", "'@cmd"},
+        {44, "\tx", "\"'\tx\""},
+        {45, "\rx", "\"'\rx\""},
+        {46, "a=1", "a=1"},
+        {47, "'=1", "'=1"},  // an apostrophe of its own is kept as it is
+    };
+    for (const Case& c : cases) PutName(original, c.record, c.name);
+    WriteBytes(roster, original);
+    ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
+    const std::string exported = ReadCsv();
+    ASSERT_EQ(Run({"list", roster, "--format", "csv"}), 0) << err.str();
+    EXPECT_EQ(out.str(), exported);
+    for (const Case& c : cases)
+        EXPECT_NE(exported.find("\r\n" + std::to_string(c.record) + "," + c.cell + ","), std::string::npos) << c.cell;
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), original);
 }
 
 TEST_F(CsvImportTest, ImportChangesOnlyTheValuesThatDifferKeepingOutOfRangeOnesUntouched) {
@@ -474,6 +515,39 @@ TEST_F(RosterToolTest, DiffReportsNamesValuesOtherBytesAndTrailingData) {
     EXPECT_EQ(Run({"diff", roster, dir / "missing.bin"}), 2);
     EXPECT_NE(err.str().find(Utf8(u8"は開けません")), std::string::npos) << err.str();
 }
+
+#ifndef _WIN32  // permission bits
+// A restore keeps the roster's own permission bits, as every other write
+// does; an export creates its file with the roster's bits, as cp does, and
+// one that replaces a file keeps that file's.
+TEST_F(CsvImportTest, RestoreAndExportKeepTheRostersPermissionBits) {
+    struct Case {
+        std::vector<std::string> command;
+        std::string written;
+        std::optional<unsigned> before;  // the written file's bits before; none: it is new
+        unsigned after;
+    };
+    const Case cases[] = {
+        {{"restore", roster}, roster, 0600, 0600},
+        {{"export", roster, csv}, csv, std::nullopt, 0600},
+        {{"export", roster, csv, "--force"}, csv, 0664, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[0] + " of " + c.written);
+        std::filesystem::remove(csv);
+        WriteBytes(roster, original);
+        ASSERT_EQ(::chmod(roster.c_str(), 0600), 0);
+        WriteBytes(backup, original);
+        ASSERT_EQ(::chmod(backup.c_str(), 0644), 0);
+        if (c.before && c.written == csv) WriteCsv("old");
+        if (c.before) {
+            ASSERT_EQ(::chmod(c.written.c_str(), *c.before), 0);
+        }
+        ASSERT_EQ(Run(c.command), 0) << err.str();
+        EXPECT_EQ(ModeOf(c.written), c.after);
+    }
+}
+#endif
 
 TEST_F(RosterToolTest, RestorePutsTheBackupBackOverTheFile) {
     ASSERT_EQ(Run({"set", roster, "all", "age=1"}), 0) << err.str();

@@ -65,11 +65,22 @@ TEST_F(ExecutableTest, ExitsWith0OnSuccess1WhenDiffFindsDifferencesAnd2OnErrors)
     EXPECT_EQ(Run("frob"), 2);
 }
 
+// A command that wrote its files says so all the same, so that a script
+// does not take the failure for a write that did not happen.
 TEST_F(ExecutableTest, AFailedWriteToStandardOutputExitsWith2AndSaysWhy) {
-    for (const std::string& arguments : {"list '" + roster + "' --format csv", "show '" + roster + "' 1",
-                                         "diff '" + roster + "' '" + roster + "' --format json", std::string("--help")}) {
+    const std::string failed = "vokta-roster: cannot write to standard output: No space left on device\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"list '" + roster + "' --format csv", failed},
+        {"show '" + roster + "' 1", failed},
+        {"diff '" + roster + "' '" + roster + "' --format json", failed},
+        {"--help", failed},
+        {"set '" + roster + "' 1 age=3",
+         failed + "vokta-roster: the command was carried out all the same: wrote " + roster +
+             ": 1 record changed; backup copy in " + (dir / "busyo.BAK") + "\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(Run(arguments, ">/dev/full"), 2) << arguments;
-        EXPECT_EQ(ReadText(errPath), "vokta-roster: cannot write to standard output: No space left on device\n") << arguments;
+        EXPECT_EQ(ReadText(errPath), message) << arguments;
     }
 }
 
@@ -137,11 +148,18 @@ TEST_F(ExecutableTest, StandardInputAndOutputCarryTheCsvText) {
 
 // Exports the roster, has LibreOffice turn the CSV file into a spreadsheet and
 // the spreadsheet back into CSV, as a person editing in a spreadsheet does,
-// and imports that: nothing may change.
+// and imports that: nothing may change, and no name that looks like a
+// formula is run as one.
 TEST_F(ExecutableTest, ASpreadsheetRoundTripLeavesTheRosterByteIdentical) {
     if (!Installed("soffice"))
         GTEST_SKIP() << "soffice is missing: install libreoffice-calc-nogui to run the spreadsheet round trip";
-    const Bytes original = ReadBytes(roster);
+    Bytes original = ReadBytes(roster);
+    const std::pair<int, std::string> formulas[] = {{40, "=1+1"}, {41, "+2"}, {42, "-3"}, {43, "@SUM(1)"}};
+    for (const auto& [record, name] : formulas) {
+        std::fill_n(original.begin() + record * sample_roster::kRecordSize, sample_roster::kNameSize, 0);
+        std::copy(name.begin(), name.end(), original.begin() + record * sample_roster::kRecordSize);
+    }
+    WriteBytes(roster, original);
     struct Case {
         std::string encodingOption;
         std::string charset;  // LibreOffice's number for the encoding
@@ -150,8 +168,8 @@ TEST_F(ExecutableTest, ASpreadsheetRoundTripLeavesTheRosterByteIdentical) {
         const std::string csv = dir / "roster.csv";
         std::remove(csv.c_str());
         ASSERT_EQ(Run("export '" + roster + "' '" + csv + "' " + c.encodingOption), 0) << ReadText(errPath);
-        // Separator ",", quote '"', the charset, from line 1; the name column as text, so no name becomes a number.
-        const std::string options = "44,34," + c.charset + ",1,1/1/2/2";
+        // Separator ",", quote '"', the charset, from line 1; the columns as a spreadsheet guesses them.
+        const std::string options = "44,34," + c.charset + ",1";
         const std::string soffice = "HOME='" + dir.Path().string() + "' soffice --headless --norestore -env:UserInstallation=file://" +
                                     dir.Path().string() + "/office-profile ";
         ASSERT_EQ(Shell(soffice + "--infilter='CSV:" + options + "' --convert-to ods --outdir '" + dir / "ods" + "' '" +

@@ -173,8 +173,14 @@ TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
 
 // The file on disk against the one last loaded or saved: any change of
 // size, modification time or bytes counts; a file gone, or another name,
-// has nothing to lose.
-TEST_F(QovFileDumpTest, FileChangedTellsAFileOnDiskFromTheOneLastLoadedOrSaved) {
+// has nothing to lose. A file there stays locked from the comparison on.
+TEST_F(QovFileDumpTest, LockAndCompareTellsAFileOnDiskFromTheOneLastLoadedOrSaved) {
+    const auto lockedElsewhere = [this] {
+        const int other = ::open(dump_.FileName.c_str(), O_RDONLY);
+        const bool locked = ::flock(other, LOCK_SH | LOCK_NB) != 0;
+        ::close(other);
+        return locked;
+    };
     const auto keepTime = [this](const std::function<void()>& change) {
         struct stat before {};
         ASSERT_EQ(::stat(path_.c_str(), &before), 0);
@@ -182,23 +188,26 @@ TEST_F(QovFileDumpTest, FileChangedTellsAFileOnDiskFromTheOneLastLoadedOrSaved) 
         const timespec times[2] = {before.st_atim, before.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
     };
+    using State = TQovFileDump::FileState;
     struct Case {
         const char* what;
         std::function<void()> change;
-        bool changed;
+        State state;
     };
     const Case cases[] = {
-        {"untouched", [] {}, false},
-        {"same size, other bytes, same time", [&] { keepTime([this] { Put("image 2"); }); }, true},
+        {"untouched", [] {}, State::AsLoaded},
+        {"same size, other bytes, same time", [&] { keepTime([this] { Put("image 2"); }); }, State::Changed},
         {"same bytes, later time",
          [this] {
              const timespec later[2] = {{0, UTIME_OMIT}, {4000000000, 0}};
              ::utimensat(AT_FDCWD, path_.c_str(), later, 0);
          },
-         true},
-        {"longer, same time", [&] { keepTime([this] { Put("image 1 and more"); }); }, true},
-        {"gone", [this] { fs::remove(path_); }, false},
-        {"another name", [this] { dump_.FileName = (dir_ / "other.bin").string(); Put("other"); }, false},
+         State::Changed},
+        {"longer, same time", [&] { keepTime([this] { Put("image 1 and more"); }); }, State::Changed},
+        {"gone", [this] { fs::remove(path_); }, State::AsLoaded},
+        {"another name", [this] { dump_.FileName = (dir_ / "other.bin").string(); Put("other"); }, State::AsLoaded},
+        {"unreadable", [] { fw::FaultSeam::FailCall(1, EACCES, fw::FaultSeam::Repeat::FromThenOn); },
+         State::Unreadable},
     };
     for (const bool saved : {false, true}) {
         for (const Case& c : cases) {
@@ -208,7 +217,16 @@ TEST_F(QovFileDumpTest, FileChangedTellsAFileOnDiskFromTheOneLastLoadedOrSaved) 
                 ASSERT_TRUE(dump_.SaveFile());
             }
             c.change();
-            EXPECT_EQ(dump_.FileChanged(), c.changed);
+            EXPECT_EQ(dump_.LockAndCompare(), c.state);
+            fw::FaultSeam::Disengage();
+            EXPECT_EQ(dump_.ErrMsg, c.state == State::Unreadable ? fw::FormatText(kCreateMessage, path_) : "");
+            if (fs::exists(dump_.FileName)) {
+                EXPECT_EQ(lockedElsewhere(), c.state != State::Unreadable && dump_.FileName == path_);
+                dump_.Unlock();
+                EXPECT_FALSE(lockedElsewhere());
+            }
+            dump_.ErrMsg = "";
+            dump_.FileName = path_;
         }
     }
 }

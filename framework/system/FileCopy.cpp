@@ -4,7 +4,7 @@
 
 namespace fw {
 
-void CopyFileSafely(const String& source, const String& destination) {
+void CopyFileSafely(const String& source, const String& destination, CopiedPermissions use) {
     MemoryStream image;
     FilePermissions permissions;
     {
@@ -14,7 +14,7 @@ void CopyFileSafely(const String& source, const String& destination) {
         image.LoadFromFile(file);
         permissions = file.Permissions();
     }
-    WriteFileSafely(destination, image.Memory(), static_cast<size_t>(image.Size()), permissions);
+    WriteFileSafely(destination, image.Memory(), static_cast<size_t>(image.Size()), permissions, use);
 }
 
 }  // namespace fw

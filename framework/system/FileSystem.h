@@ -124,10 +124,16 @@ private:
 // any failure before the rename the temporary file is removed; temporary
 // files of this target left by a replace that was killed are removed too.
 void WriteFileSafely(const String& name, const char* data, size_t size);
+// Whether a file written as the copy of another takes that file's
+// permissions where it replaces a file too (a backup copy), or only where
+// it is new, a replaced file keeping its own (a restore, an export).
+enum class CopiedPermissions { ForEveryFile, ForNewFile };
+
 // The same, the file written getting permissions (those of the file it is
-// a copy of) whether it is new or replaces one; it stays writable by its
-// owner, so that the next copy can replace it.
-void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions);
+// a copy of) as use says; it stays writable by its owner, so that the next
+// copy can replace it.
+void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions,
+                     CopiedPermissions use = CopiedPermissions::ForEveryFile);
 // The same replace for a native path; a file created where there was none
 // gets access's permissions, and its missing directories are created
 // private to the user.
@@ -137,10 +143,16 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
 // replace does, but never over anything: FileCreateError, with the reason
 // "the file already exists", when something (a symlink too) is at name
 // before the write, or is put there by another program while it is made.
-void CreateFileSafely(const String& name, const char* data, size_t size);
+// The file gets permissions (those of the file it is made from), kept
+// writable by its owner.
+void CreateFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions);
 
 // True when a file (anything but a directory) is at name, symlinks followed.
 bool FileExists(const String& name);
+
+// True when the system says that nothing is at name; false when something
+// is, or when it cannot tell (a failed look-up is no proof of absence).
+bool NothingAt(const String& name);
 
 // Deletes the file; true when it was deleted.
 bool RemoveFile(const String& name);

@@ -40,11 +40,20 @@ UINT IconFlag(MessageIcon icon) {
     return 0;
 }
 
+UINT ButtonFlags(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok: return MB_OK;
+    case MessageButtons::YesNo: return MB_YESNO;
+    case MessageButtons::YesNoDefaultNo: return MB_YESNO | MB_DEFBUTTON2;
+    }
+    return MB_OK;
+}
+
 }  // namespace
 
 MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIcon icon, MessageButtons buttons) {
     HWND owner = BoxOwner();
-    UINT flags = IconFlag(icon) | (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
+    UINT flags = IconFlag(icon) | ButtonFlags(buttons);
     if (!owner) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
     const int answer = MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), flags);
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;

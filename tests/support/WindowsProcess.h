@@ -58,6 +58,10 @@ public:
         if (input_) CloseHandle(input_);
         input_ = nullptr;
     }
+    // Whether it ends within milliseconds.
+    bool WaitFor(DWORD milliseconds) {
+        return process_.hProcess && WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0;
+    }
     // Waits for the end; the exit code.
     int Wait() {
         DWORD status = static_cast<DWORD>(-1);

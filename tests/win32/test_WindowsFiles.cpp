@@ -197,7 +197,7 @@ TEST_F(WindowsFiles, AShortWriteIsAFailureAndLeavesTheOldFile) {
 // the write, and the move into place refuses one made meanwhile.
 TEST_F(WindowsFiles, ANewFileIsWrittenOverNothing) {
     const auto reasonOf = [](const std::string& path) {
-        return FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4); });
+        return FailureReason<fw::FileCreateError>([&] { fw::CreateFileSafely(path, "ours", 4, {}); });
     };
     WriteText(At("taken"), "theirs");
     EXPECT_EQ(reasonOf(At("taken")), "the file already exists");

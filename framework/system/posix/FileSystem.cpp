@@ -202,7 +202,8 @@ bool WriteAll(int fd, const char* data, size_t size, std::string& reason) {
 // The permissions a replace gives the file it writes.
 struct ReplaceModes {
     NewFileAccess access = NewFileAccess::Everyone;  // for a new file, when nothing is copied
-    std::optional<mode_t> copied;                    // the copied file's, for new and replaced files alike
+    std::optional<mode_t> copied;                    // the copied file's
+    CopiedPermissions use = CopiedPermissions::ForEveryFile;
 };
 
 // A replace's steps in POSIX calls. The lock is an exclusive flock on a
@@ -321,11 +322,12 @@ public:
     }
 
 private:
-    // The final file's mode: a copy's source's, kept writable by its owner;
-    // a replaced file's own; none for a new file, whose mode is its
-    // creation mode.
+    // The final file's mode: a copy's source's, kept writable by its owner,
+    // where use says; else a replaced file's own; none for a new file that
+    // is no copy, whose mode is its creation mode.
     std::optional<mode_t> FinalMode() const {
-        if (modes_.copied) return (*modes_.copied & 0777) | S_IWUSR;
+        if (modes_.copied && (modes_.use == CopiedPermissions::ForEveryFile || !exists_))
+            return (*modes_.copied & 0777) | S_IWUSR;
         if (exists_) return status_.st_mode & 07777;
         return std::nullopt;
     }
@@ -413,8 +415,10 @@ void WriteFileSafely(const String& name, const char* data, size_t size) {
     ReplaceAt(ToSystemPath(name), name, data, size, {});
 }
 
-void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
-    ReplaceAt(ToSystemPath(name), name, data, size, {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits)});
+void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions,
+                     CopiedPermissions use) {
+    ReplaceAt(ToSystemPath(name), name, data, size,
+              {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits), use});
 }
 
 void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewFileAccess access) {
@@ -423,13 +427,19 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
     ReplaceAt(path.Path, name, data, size, {access, std::nullopt});
 }
 
-void CreateFileSafely(const String& name, const char* data, size_t size) {
-    ReplaceAt(ToSystemPath(name), name, data, size, {}, true);
+void CreateFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
+    ReplaceAt(ToSystemPath(name), name, data, size, {NewFileAccess::Everyone, static_cast<mode_t>(permissions.Bits)},
+              true);
 }
 
 bool FileExists(const String& name) {
     struct stat status {};
     return sys::Stat(ToSystemPath(name), status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+bool NothingAt(const String& name) {
+    struct stat status {};
+    return sys::Lstat(ToSystemPath(name), status) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool RemoveFile(const String& name) { return sys::Unlink(ToSystemPath(name)) == 0; }

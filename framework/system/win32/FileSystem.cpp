@@ -262,7 +262,8 @@ bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error 
 // rename writes through, so there is no folder to flush afterwards.
 class Win32Replace final : public ReplaceSteps {
 public:
-    Win32Replace(std::wstring path, const std::optional<DWORD>& copied) : path_(std::move(path)), copied_(copied) {}
+    Win32Replace(std::wstring path, const std::optional<DWORD>& copied, CopiedPermissions use)
+        : path_(std::move(path)), copied_(copied), use_(use) {}
     ~Win32Replace() override {
         if (temporary_.empty() || moved_) return;
         if (temporaryFile_.Valid()) temporaryFile_.Close();
@@ -350,16 +351,18 @@ public:
     bool FlushFolder() override { return true; }
 
 private:
-    // The attributes the file written gets: a copy's source's, a replaced
-    // file's own, or none; never read-only, so that the next write can
-    // replace it.
+    // The attributes the file written gets: a copy's source's where use
+    // says, else a replaced file's own, or none; never read-only, so that
+    // the next write can replace it.
     DWORD FinalAttributes() const {
-        const DWORD kept = (copied_ ? *copied_ : exists_ ? attributes_ : 0) & kKeptAttributes;
+        const bool copy = copied_ && (use_ == CopiedPermissions::ForEveryFile || !exists_);
+        const DWORD kept = (copy ? *copied_ : exists_ ? attributes_ : 0) & kKeptAttributes;
         return kept ? kept : FILE_ATTRIBUTE_NORMAL;
     }
 
     std::wstring path_;  // as named
     std::optional<DWORD> copied_;
+    CopiedPermissions use_;
     std::wstring target_;  // the final file, every link resolved once locked
     bool exists_ = false;
     DWORD attributes_ = 0;
@@ -370,8 +373,9 @@ private:
 };
 
 void ReplaceAt(const std::wstring& path, const String& name, const char* data, size_t size,
-               const std::optional<DWORD>& copied, bool newFileOnly = false) {
-    Win32Replace steps(path, copied);
+               const std::optional<DWORD>& copied, CopiedPermissions use = CopiedPermissions::ForEveryFile,
+               bool newFileOnly = false) {
+    Win32Replace steps(path, copied, use);
     Replace(steps, name, data, size, newFileOnly);
 }
 
@@ -397,8 +401,9 @@ void WriteFileSafely(const String& name, const char* data, size_t size) {
     ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, std::nullopt);
 }
 
-void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
-    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, permissions.Bits);
+void WriteFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions,
+                     CopiedPermissions use) {
+    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, permissions.Bits, use);
 }
 
 // A new file takes the access of its folder whatever access asks: the
@@ -411,8 +416,8 @@ void WriteFileSafely(const NativePath& path, const char* data, size_t size, NewF
     ReplaceAt(*wide, name, data, size, std::nullopt);
 }
 
-void CreateFileSafely(const String& name, const char* data, size_t size) {
-    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, std::nullopt, true);
+void CreateFileSafely(const String& name, const char* data, size_t size, const FilePermissions& permissions) {
+    ReplaceAt(Cp932Path(name, CreateFailure), name, data, size, permissions.Bits, CopiedPermissions::ForEveryFile, true);
 }
 
 bool FileExists(const String& name) {
@@ -420,6 +425,14 @@ bool FileExists(const String& name) {
     if (!path || path->empty()) return false;
     const DWORD attributes = sys::Attributes(*path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool NothingAt(const String& name) {
+    std::optional<std::wstring> path = win32::WideFromCp932(name);
+    if (!path || path->empty()) return false;
+    if (sys::Attributes(*path) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool RemoveFile(const String& name) {
