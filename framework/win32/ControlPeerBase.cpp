@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
 #include "framework/win32/Fonts.h"
@@ -10,41 +12,52 @@
 
 namespace fw::win32 {
 
-namespace {
-
-constexpr UINT_PTR SubclassId = 1;
-
-}  // namespace
-
 ControlPeerBase::ControlPeerBase(Control& control, FormPeer& form) : control_(control), form_(&form) {}
 
 ControlPeerBase::~ControlPeerBase() {
     if (!form_) return;
     form_->RemovePeer(this);
     if (window_) {
-        RemoveWindowSubclass(window_, Subclass, SubclassId);
+        Unhook();
         DestroyWindow(window_);
     }
 }
 
 void ControlPeerBase::FormGone() {
+    if (window_) Unhook();
     window_ = nullptr;
     form_ = nullptr;
 }
 
+// Made in its place, shown and enabled as its model is: under Wine each
+// later move, show or enable of a child is another round trip.
 void ControlPeerBase::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle) {
-    window_ = CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 1, 1,
-                              form_->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const Rect r = Scaling().Pixels(WindowRect());
+    if (ShownOnForm()) style |= WS_VISIBLE;
+    if (!EnabledOnForm()) style |= WS_DISABLED;
+    window_ = CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, r.Left, r.Top,
+                              std::max(1, r.Width), std::max(1, r.Height), form_->Handle(), nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     ownClass_ = windowClass == SurfaceClass();
-    SetWindowSubclass(window_, Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The peer sees the window's messages first through a window procedure
+    // of its own, its pointer in the window's user data: both are read in
+    // the process, where comctl32's subclass list is a window property that
+    // Wine fetches from its server for every message.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlPeerBase::Procedure)));
     form_->AddPeer(this);
 }
 
-LRESULT CALLBACK ControlPeerBase::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR data) {
-    auto* peer = reinterpret_cast<ControlPeerBase*>(data);
-    if (!peer || peer->window_ != window) return DefSubclassProc(window, message, wParam, lParam);
+void ControlPeerBase::Unhook() {
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK ControlPeerBase::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* peer = reinterpret_cast<ControlPeerBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!peer || peer->window_ != window) return DefWindowProcW(window, message, wParam, lParam);
     return peer->Common(message, wParam, lParam);
 }
 
@@ -87,7 +100,7 @@ const wchar_t* ControlPeerBase::SurfaceClass() {
 }
 
 LRESULT ControlPeerBase::Original(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(window_, message, wParam, lParam);
+    return CallWindowProcW(original_, window_, message, wParam, lParam);
 }
 
 Rect ControlPeerBase::WindowRect() const { return control_.BoundsWithin(form_ ? &form_->Model() : nullptr); }
@@ -102,21 +115,14 @@ Rect ControlPeerBase::LayoutRect() const { return Scaling().Pixels(WindowRect())
 void ControlPeerBase::Sync() {
     if (!window_) return;
     SyncGeometry();
-    // The windows are flat on the form: a hidden or disabled container hides
-    // or disables what is on it.
-    bool shown = true, enabled = true;
-    const Control* top = form_ ? &form_->Model() : nullptr;
-    for (const Control* c = &control_; c && c != top; c = c->Parent()) {
-        shown = shown && c->Visible();
-        enabled = enabled && c->Enabled();
-    }
+    const bool shown = ShownOnForm(), enabled = EnabledOnForm();
     if (shown != ((GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) != 0))
         ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
     if (enabled != (IsWindowEnabled(window_) != FALSE)) EnableWindow(window_, enabled);
     HFONT font = FontFor(control_.GetFont(), Scaling());
     if (font != font_) {
         font_ = font;
-        SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(window_));
     }
     // A window of our own class draws no text: its window text, which
     // screen readers take for its name, is its model's (a paint box's the
@@ -136,6 +142,22 @@ void ControlPeerBase::SyncGeometry() {
         SetWindowPos(window_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     for (Control* child : control_.Children())
         if (ControlPeerBase* peer = form_->PeerOf(child)) peer->SyncGeometry();
+}
+
+// The windows are flat on the form: a hidden or disabled container hides or
+// disables what is on it.
+bool ControlPeerBase::ShownOnForm() const {
+    const Control* top = form_ ? &form_->Model() : nullptr;
+    for (const Control* c = &control_; c && c != top; c = c->Parent())
+        if (!c->Visible()) return false;
+    return true;
+}
+
+bool ControlPeerBase::EnabledOnForm() const {
+    const Control* top = form_ ? &form_->Model() : nullptr;
+    for (const Control* c = &control_; c && c != top; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
 }
 
 bool ControlPeerBase::IsActive() const { return form_ && form_->Model().ActiveControl() == &control_; }

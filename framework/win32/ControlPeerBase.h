@@ -63,12 +63,16 @@ protected:
     FormPeer* Form() const { return form_; }
 
 private:
-    static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
+    void Unhook();
     LRESULT Common(UINT message, WPARAM wParam, LPARAM lParam);
+    bool ShownOnForm() const;
+    bool EnabledOnForm() const;
 
     Control& control_;
     FormPeer* form_;
     HWND window_ = nullptr;
+    WNDPROC original_ = nullptr;  // the class's window procedure
     HFONT font_ = nullptr;
     bool ownClass_ = false;  // made of SurfaceClass
 };
