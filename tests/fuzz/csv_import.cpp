@@ -42,13 +42,16 @@ void CheckImport(const std::string& text, cli::CsvEncoding encoding) {
 }
 
 // A row written back after a header row, as export writes rows (a text's
-// first bytes may be a byte order mark, which reading drops).
+// first bytes may be a byte order mark, which reading drops): the same
+// fields, each a spreadsheet would run as a formula with its apostrophe.
 void CheckRowsWriteBack(const std::string& text) {
     try {
         for (const cli::CsvRow& row : cli::ParseCsv(text)) {
             const std::vector<cli::CsvRow> again = cli::ParseCsv(cli::CsvRecord({"h"}) + cli::CsvRecord(row.Fields));
-            fuzz_support::Require(again.size() == 2 && again[1].Fields == row.Fields,
-                                  "a row written back reads as the same fields");
+            std::vector<std::string> written;
+            for (const std::string& field : row.Fields) written.push_back(cli::FormulaSafe(field));
+            fuzz_support::Require(again.size() == 2 && again[1].Fields == written,
+                                  "a row written back reads as the same fields, made formula-safe");
         }
     } catch (const cli::ToolError&) {
     }
