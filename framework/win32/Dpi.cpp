@@ -1,18 +1,8 @@
 #include "framework/win32/Dpi.h"
 
+#include "framework/win32/SystemLibrary.h"
+
 namespace fw::win32 {
-
-namespace {
-
-using DpiForWindow = UINT(WINAPI*)(HWND);
-
-DpiForWindow LookUpDpiForWindow() {
-    HMODULE user = GetModuleHandleW(L"user32.dll");
-    return user ? reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")))
-                : nullptr;
-}
-
-}  // namespace
 
 Scale ScreenScale() {
     HDC screen = GetDC(nullptr);
@@ -22,7 +12,10 @@ Scale ScreenScale() {
 }
 
 Scale WindowScale(HWND window) {
-    static const DpiForWindow dpiForWindow = LookUpDpiForWindow();
+    // Windows 10 and later (the XP headers do not declare it); before, the
+    // screen's one scale.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto dpiForWindow = SystemFunctionAs<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
     if (dpiForWindow && window)
         if (const UINT dpi = dpiForWindow(window); dpi > 0) return Scale::OfDpi(static_cast<int>(dpi));
     return ScreenScale();
