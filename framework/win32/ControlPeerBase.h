@@ -6,6 +6,8 @@
 // door for mouse presses and native focus changes.
 #include "framework/win32/WindowsApi.h"
 
+#include <string>
+
 #include "framework/base/Geometry.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Scale.h"
@@ -44,11 +46,12 @@ public:
     bool PressFocus();
 
 protected:
-    // Makes the child window of the kind's class; the peer then sees its
-    // messages first (Message).
-    void Create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    // Makes the child window of the kind's class with its text, in its box
+    // (LayoutRect) and with its font; the peer then sees its messages first
+    // (Message).
+    void Create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, const std::wstring& text = {});
     // The window's box in the form's client pixels; kinds that size
-    // themselves (labels) override it.
+    // themselves (labels) override it. Asked before the window is made.
     virtual Rect LayoutRect() const;
     virtual void SyncKind() {}
     // The kind's own handling of its window's messages; the default passes

@@ -8,22 +8,14 @@
 namespace fw::win32 {
 
 LabelPeer::LabelPeer(Label& label, FormPeer& form) : ControlPeerBase(label, form), label_(label) {
-    Create(L"STATIC", SS_LEFT | SS_NOPREFIX);
+    Create(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Wide(label.Text()));
 }
 
 Rect LabelPeer::LayoutRect() const {
     Rect r = Scaling().Pixels(WindowRect());
-    const std::wstring text = Wide(label_.Text());
-    HDC dc = GetDC(Handle());
-    HGDIOBJ previous = SelectObject(dc, FontFor(label_.GetFont(), Scaling()));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(Handle(), dc);
+    const SIZE extent = TextBox(FontFor(label_.GetFont(), Scaling()), Wide(label_.Text()));
     r.Width = std::max<int>(1, extent.cx);
-    r.Height = metrics.tmHeight;
+    r.Height = extent.cy;
     return r;
 }
 
