@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ protected:
     void Write() { fw::user::Click(*form.Button3); }
 
     const fw::String& LastMessage() { return widgetset.Messages.back().Text; }
+
+    void ExpectAWriterArrivingAtTheMomentToKeepItsChange(const std::function<void(std::function<void()>)>& arm);
 
     std::string backupPath = dir / "busyo.BAK";
 };
@@ -257,24 +260,25 @@ private:
 #endif
 };
 
-// Another program's write that lands while the window makes its backup
-// copy waits for the window's lock, then applies its change on top of the
-// window's: neither is lost.
-TEST_F(WriteTest, AWriterArrivingDuringTheBackupWaitsAndKeepsItsChange) {
+// Another program's write that lands while the window writes waits for the
+// window, then applies its change on top of the window's: neither is lost.
+// arm gives the moment it arrives to the fault seam.
+void WriteTest::ExpectAWriterArrivingAtTheMomentToKeepItsChange(
+    const std::function<void(std::function<void()>)>& arm) {
     Load(rosterPath);
     fw::user::Pick(*form.ComboBox1, 5);
     fw::user::Type(*form.Edit1, "33");
     std::optional<SecondWriter> writer;
-    bool endedDuringTheBackup = false;
-    fw::FaultSeam::AtCall("mkostemp", [&] {  // the backup copy's temporary file
+    bool endedMeanwhile = false;
+    arm([&] {
         writer.emplace(std::vector<std::string>{"set", rosterPath, "100", "age=77"}, dir / "writer.txt");
-        endedDuringTheBackup = writer->EndsWithin(1500);
+        endedMeanwhile = writer->EndsWithin(1500);
     });
     Write();
     fw::FaultSeam::Disengage();
     ASSERT_TRUE(writer);
     EXPECT_EQ(writer->Wait(), 0) << ReadText(dir / "writer.txt");
-    EXPECT_FALSE(endedDuringTheBackup);
+    EXPECT_FALSE(endedMeanwhile);
     EXPECT_EQ(LastMessage(), "データを書き換えました。");
     const Bytes written = ReadBytes(rosterPath);
     EXPECT_EQ(written[5 * 32 + 14], 33);
@@ -282,6 +286,21 @@ TEST_F(WriteTest, AWriterArrivingDuringTheBackupWaitsAndKeepsItsChange) {
     const Bytes backup = ReadBytes(backupPath);  // the second writer's: the window's write
     EXPECT_EQ(backup[5 * 32 + 14], 33);
     EXPECT_EQ(backup[100 * 32 + 14], original[100 * 32 + 14]);
+}
+
+TEST_F(WriteTest, AWriterArrivingDuringTheBackupWaitsAndKeepsItsChange) {
+    ExpectAWriterArrivingAtTheMomentToKeepItsChange([](std::function<void()> arrive) {
+        fw::FaultSeam::AtCall("mkostemp", std::move(arrive));  // the backup copy's temporary file
+    });
+}
+
+// The moment Windows makes the window give up the file's own lock.
+TEST_F(WriteTest, AWriterArrivingJustBeforeTheRenameWaitsAndKeepsItsChange) {
+    ExpectAWriterArrivingAtTheMomentToKeepItsChange([](std::function<void()> arrive) {
+        fw::FaultSeam::AtCall("rename", [arrive = std::move(arrive)] {  // the backup copy's
+            fw::FaultSeam::AtCall("rename", arrive);                    // the new roster's
+        });
+    });
 }
 
 #ifndef _WIN32  // the folder flush of Linux: Windows renames writing through

@@ -12,6 +12,7 @@
 #include "framework/system/Encoding.h"
 #include "framework/system/FileFailures.h"
 #include "framework/system/Replace.h"
+#include "framework/system/win32/FileTurn.h"
 #include "framework/system/win32/SystemCalls.h"
 #include "framework/system/win32/WideText.h"
 
@@ -208,13 +209,17 @@ void InputFile::ReadExactly(char* buffer, size_t count) {
     }
 }
 
-struct WriteLock::Held : HeldFile {};
+// The turn is given back after the file is closed (members go last).
+struct WriteLock::Held : HeldFile {
+    FileTurn turn;
+};
 
 WriteLock::WriteLock(const String& name) {
     const std::wstring path = Cp932Path(name, OpenFailure);
+    held_.reset(new Held{{KeyOf(path), INVALID_HANDLE_VALUE}, {}});
+    if (!held_->turn.Take(held_->key, LockDeadlineFromNow())) throw OpenFailure(name, FileInUseReason);
     BY_HANDLE_FILE_INFORMATION information{};
-    const HANDLE file = OpenLocked(path, name, FileLock::Exclusive, information);
-    held_.reset(new Held{{KeyOf(path), file}});
+    held_->handle = OpenLocked(path, name, FileLock::Exclusive, information);
     HeldByThisProcess().push_back(held_.get());
 }
 
@@ -257,7 +262,8 @@ bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error 
 // with nobody, so that the open itself refuses a file we may not write;
 // the open names the file and locks it in one call, so the name always
 // holds the file locked. Windows renames over no open file, even ours: the
-// lock is given up just before the rename, and a program that opens the
+// lock is given up just before the rename, and our programs' turn at the
+// file (FileTurn) is kept until after it; another program that opens the
 // file in that moment makes the rename fail, the old file staying. The
 // rename writes through, so there is no folder to flush afterwards.
 class Win32Replace final : public ReplaceSteps {
@@ -289,6 +295,7 @@ public:
     bool Lock(int64_t deadline) override {
         if (attributes_ & FILE_ATTRIBUTE_DIRECTORY) return Fail(Reason(ERROR_DIRECTORY));
         if (attributes_ & FILE_ATTRIBUTE_READONLY) return Fail("the file is read-only");
+        if (!turn_.Take(KeyOf(target_), deadline)) return Fail(FileInUseReason);
         HeldFile* held = HeldHere(target_);
         lock_ = Handle(held ? std::exchange(held->handle, INVALID_HANDLE_VALUE)
                             : OpenWaiting(target_, GENERIC_WRITE, 0, deadline));
@@ -366,6 +373,7 @@ private:
     std::wstring target_;  // the final file, every link resolved once locked
     bool exists_ = false;
     DWORD attributes_ = 0;
+    FileTurn turn_;  // given back after the lock is closed and the file renamed
     Handle lock_;
     std::wstring temporary_;
     Handle temporaryFile_;
