@@ -14,8 +14,10 @@
 #                            instructions of one tick (callgrind)
 #   tools/bench.sh diff      vokta-roster diff of two 1 MiB rosters against cmp
 #   tools/bench.sh wine      start-up under Wine: vokta.exe against the bare
-#                            Win32 window, and the About box's CPU and the
-#                            files it opens (builds the Windows programs too)
+#                            Win32 window and against its own native controls
+#                            made without the framework, and the About box's
+#                            CPU and the files it opens (builds the Windows
+#                            programs too)
 # Environment: BENCH_BUILD (default ./build-bench), BENCH_WINDOWS_BUILD
 # (default ./build-bench-windows), BENCH_RUNS (rounds, default 15),
 # BENCH_DISPLAY (an X display number for the private Xvfb; default: a free
@@ -160,6 +162,7 @@ declare -A LABELS=(
   [floor]="FLTK floor: one label"
   [vokta]="vokta"
   [win32]="Win32 floor: one label"
+  [controls]="Win32: vokta.exe's controls"
   [vokta.exe]="vokta.exe"
 )
 
@@ -199,7 +202,7 @@ build_windows() {
   local toolchain=()
   [[ -e $WINDOWS_BUILD/CMakeCache.txt ]] || toolchain=(--toolchain "$ROOT/cmake/MingwI686.cmake")
   cmake -S "$ROOT" -B "$WINDOWS_BUILD" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DVOKTA_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$WINDOWS_BUILD" -j"$(nproc)" --target vokta labelled_window >/dev/null
+  cmake --build "$WINDOWS_BUILD" -j"$(nproc)" --target vokta labelled_window native_controls_window >/dev/null
 }
 
 # Under Wine: the Win32 floor and vokta.exe in turn, in one Wine session
@@ -208,18 +211,22 @@ build_windows() {
 wine_startups() {
   local run=("$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine")
   COMMANDS=([win32]="${run[*]} $WINDOWS_BUILD/tools/bench/labelled_window.exe"
+    [controls]="${run[*]} $WINDOWS_BUILD/tools/bench/native_controls_window.exe"
     [vokta.exe]="${run[*]} $WINDOWS_BUILD/shell/vokta.exe")
   echo "== Start-up under Wine: exec of wine to the first frame with text, and to the first"
-  echo "   mapped window; peak RSS of the window's process ($RUNS rounds, the two in turn, warm)"
+  echo "   mapped window; peak RSS of the window's process ($RUNS rounds, the three in turn, warm)"
   # Wine draws the floor's 12-pixel label with 39 text-dark pixels: text
   # counts from 20 on.
   PROBE_OPTIONS="--text-pixels 20"
-  warm_up win32 vokta.exe
-  alternate_startups win32 vokta.exe
-  print_startups win32 vokta.exe
+  warm_up win32 controls vokta.exe
+  alternate_startups win32 controls vokta.exe
+  print_startups win32 controls vokta.exe
   echo "ratios of the same round, median (min-max):"
   print_ratio vokta.exe win32 "vokta.exe / Win32 floor" "1 2 3"
-  echo "(goals: vokta.exe within 1.25x of the Win32 floor to text, within 1.3x in memory)"
+  print_ratio vokta.exe controls "vokta.exe / its controls, bare" "1 2 3"
+  print_ratio controls win32 "its controls / Win32 floor" "1 3"
+  echo "(goals: vokta.exe within 1.25x of the Win32 floor to text, within 1.3x in memory;"
+  echo " its controls, bare: the main window's 24 native windows made without the framework)"
   echo
 }
 

@@ -62,14 +62,6 @@ String ProgramFileName() {
 Win32Widgetset::Win32Widgetset() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = TimerProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = TimerClass;
-    RegisterClassExW(&windowClass);
-    timerWindow_ = CreateWindowExW(0, TimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
     current = this;
 }
 
@@ -135,12 +127,27 @@ bool Win32Widgetset::ExecuteOpenDialog(OpenDialog& dialog) { return win32::RunOp
 
 void Win32Widgetset::ShowHelp(const String& helpFile, int context) { win32::ShowHelpDocument(helpFile, context); }
 
+// Made with the first timer that runs, not before the first frame: under
+// Wine each window costs round trips to its server.
+HWND Win32Widgetset::TimerWindow() {
+    if (timerWindow_) return timerWindow_;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = TimerProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = TimerClass;
+    RegisterClassExW(&windowClass);
+    timerWindow_ = CreateWindowExW(0, TimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    return timerWindow_;
+}
+
 void Win32Widgetset::TimerChanged(Timer& timer, bool running) {
     const UINT_PTR id = reinterpret_cast<UINT_PTR>(&timer);
-    KillTimer(timerWindow_, id);
+    if (timerWindow_) KillTimer(timerWindow_, id);
     if (running && timer.Interval() > 0) {
         timers_.insert(&timer);
-        SetTimer(timerWindow_, id, static_cast<UINT>(timer.Interval()), nullptr);
+        SetTimer(TimerWindow(), id, static_cast<UINT>(timer.Interval()), nullptr);
     } else {
         timers_.erase(&timer);
     }

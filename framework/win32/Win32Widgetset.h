@@ -49,6 +49,7 @@ public:
 
 private:
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);
+    HWND TimerWindow();
     // Runs one message; false once the program is to quit.
     bool RunMessage();
 
