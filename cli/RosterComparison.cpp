@@ -35,7 +35,7 @@ bool IsAttributeByte(int position) {
 // The positions inside record index of the other bytes that differ between
 // the two files. Name bytes count here when the names read the same (their
 // 0 bytes moved), and not when the names already differ.
-std::vector<int> OtherBytes(const std::string& a, const std::string& b, int index, bool namesDiffer) {
+std::vector<int> OtherBytes(std::string_view a, std::string_view b, int index, bool namesDiffer) {
     std::vector<int> positions;
     for (int position = namesDiffer ? roster::NameLength : 0; position < roster::RecordSize; ++position) {
         const size_t at = static_cast<size_t>(index) * roster::RecordSize + position;
@@ -76,8 +76,8 @@ std::vector<std::string> ValueChanges(const std::vector<RosterRecord>& before,
 }
 
 RosterDifference CompareRosters(RosterFile& a, RosterFile& b) {
-    const std::string aBytes = a.Bytes();
-    const std::string bBytes = b.Bytes();
+    const std::string_view aBytes = a.Bytes();
+    const std::string_view bBytes = b.Bytes();
     RosterDifference difference;
     for (size_t r = 0; r < a.Records().size(); ++r) {
         const RosterRecord& before = a.Records()[r];
@@ -87,7 +87,7 @@ RosterDifference CompareRosters(RosterFile& a, RosterFile& b) {
             difference.Records.push_back(std::move(record));
     }
     if (aBytes.size() != bBytes.size()) difference.Lengths = {aBytes.size(), bBytes.size()};
-    else difference.TrailingDataDiffers = aBytes.compare(roster::FileSize, std::string::npos, bBytes, roster::FileSize) != 0;
+    else difference.TrailingDataDiffers = aBytes.substr(roster::FileSize) != bBytes.substr(roster::FileSize);
     return difference;
 }
 

@@ -28,13 +28,6 @@ RosterFile::RosterFile(const fw::String& path, RosterAccess access) {
     }
 }
 
-std::string RosterFile::Bytes() {
-    image_.Offset = 0;
-    std::string bytes(image_.GetSize(), '\0');
-    image_.ReadBlock(0, bytes.data(), image_.GetSize());
-    return bytes;
-}
-
 fw::String RosterFile::Write(const std::vector<RosterRecord>& records, std::ostream& warnings) {
     for (const RosterRecord& record : records) {
         image_.Offset = record.Index * roster::RecordSize;

@@ -5,7 +5,7 @@
 #include <array>
 #include <ostream>
 #include <string>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/qovfileio.h"
@@ -42,8 +42,8 @@ public:
     const fw::String& Path() const { return image_.FileName; }
     const fw::FilePermissions& Permissions() const { return image_.Permissions; }
     const std::vector<RosterRecord>& Records() const { return records_; }
-    // Every byte of the file as loaded.
-    std::string Bytes();
+    // Every byte of the file as loaded, valid until the next write.
+    std::string_view Bytes() const { return image_.Image(); }
 
     // Puts the records' values into the image and replaces the file by it:
     // first the backup copy, whose failure is a warning and does not stop

@@ -90,6 +90,8 @@ void TQovFileDump::Remember(const fw::FileStamp& stamp) {
 
 int32_t TQovFileDump::GetSize() const { return image_.Size(); }
 
+std::string_view TQovFileDump::Image() const { return {image_.Memory(), static_cast<size_t>(image_.Size())}; }
+
 uint32_t TQovFileDump::ReadBytes(int32_t position, int width) {
     unsigned char bytes[4] = {};
     image_.Seek(int64_t{Offset} + position);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/base/Component.h"
 #include "framework/system/FileSystem.h"
@@ -75,6 +76,9 @@ public:
     // Copies count bytes from the position into buffer, as count ReadByte
     // calls would: bytes outside the image read as 0.
     void ReadBlock(int32_t position, void* buffer, int32_t count);
+    // The whole image as it is held, without a copy; valid until the next
+    // load or write.
+    std::string_view Image() const;
 
     void WriteChar(int32_t value, int32_t position);
     void WriteByte(int32_t value, int32_t position);
