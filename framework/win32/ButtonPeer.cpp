@@ -6,7 +6,7 @@
 namespace fw::win32 {
 
 ButtonPeer::ButtonPeer(Button& button, FormPeer& form) : ControlPeerBase(button, form), button_(button) {
-    Create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, Wide(button.Text()));
+    Create(Native, Wide(button.Text()));
 }
 
 void ButtonPeer::Command(WORD code) {

@@ -9,6 +9,8 @@ namespace fw::win32 {
 class ButtonPeer : public ControlPeerBase {
 public:
     ButtonPeer(Button& button, FormPeer& form);
+
+    static constexpr NativeWindow Native{L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
     void Command(WORD code) override;
 
 private:

@@ -24,7 +24,7 @@ std::vector<ComboBoxPeer*>& Lists() {
 }  // namespace
 
 ComboBoxPeer::ComboBoxPeer(ComboBox& list, FormPeer& form) : ControlPeerBase(list, form), list_(list) {
-    Create(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
+    Create(Native);
     Lists().push_back(this);
 }
 
@@ -70,12 +70,12 @@ void ComboBoxPeer::FindNext(const String& text) {
     SyncKind();
 }
 
-// The window's height includes its dropped-down list.
-Rect ComboBoxPeer::LayoutRect() const {
-    Rect r = Scaling().Pixels(WindowRect());
-    r.Height += Scaling().Pixels(DropDownCount * list_.ItemHeight() + 2);
-    return r;
+Rect ComboBoxPeer::WithDropDown(const ComboBox& list, const Scale& scale, Rect box) {
+    box.Height += scale.Pixels(DropDownCount * list.ItemHeight() + 2);
+    return box;
 }
+
+Rect ComboBoxPeer::LayoutRect() const { return WithDropDown(list_, Scaling(), Scaling().Pixels(WindowRect())); }
 
 void ComboBoxPeer::Command(WORD code) {
     if (code != CBN_SELCHANGE) return;

@@ -18,6 +18,11 @@ class ListFindBox;
 class ComboBoxPeer : public ControlPeerBase {
 public:
     ComboBoxPeer(ComboBox& list, FormPeer& form);
+
+    // The box, in pixels at scale, with the dropped-down list below it: the
+    // window's height includes it.
+    static Rect WithDropDown(const ComboBox& list, const Scale& scale, Rect box);
+    static constexpr NativeWindow Native{L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     ~ComboBoxPeer() override;
     void Command(WORD code) override;
 

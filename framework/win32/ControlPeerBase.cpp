@@ -33,17 +33,18 @@ void ControlPeerBase::FormGone() {
 // or not, and given its font before it is first drawn: under Wine each later
 // move, text, show or enable of a child is another round trip, and a text
 // set afterwards is laid out and drawn again.
-void ControlPeerBase::Create(const wchar_t* windowClass, DWORD style, DWORD exStyle, const std::wstring& text) {
+void ControlPeerBase::Create(const NativeWindow& native, const std::wstring& text) {
     const Rect r = LayoutRect();
+    DWORD style = native.style;
     if (ShownOnForm()) style |= WS_VISIBLE;
     if (!EnabledOnForm()) style |= WS_DISABLED;
-    window_ = CreateWindowExW(exStyle, windowClass, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, r.Left, r.Top,
+    window_ = CreateWindowExW(native.exStyle, native.windowClass, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, r.Left, r.Top,
                               std::max(1, r.Width), std::max(1, r.Height), form_->Handle(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     font_ = FontFor(control_.GetFont(), Scaling());
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    ownClass_ = windowClass == SurfaceClass();
+    ownClass_ = native.windowClass == SurfaceClass();
     // The peer sees the window's messages first through a window procedure
     // of its own, its pointer in the window's user data: both are read in
     // the process, where comctl32's subclass list is a window property that

@@ -16,6 +16,13 @@ namespace fw::win32 {
 
 class FormPeer;
 
+// The native window a kind of control is made of: its class and styles.
+struct NativeWindow {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
 class ControlPeerBase : public ControlPeer {
 public:
     ControlPeerBase(Control& control, FormPeer& form);
@@ -49,7 +56,7 @@ protected:
     // Makes the child window of the kind's class with its text, in its box
     // (LayoutRect) and with its font; the peer then sees its messages first
     // (Message).
-    void Create(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0, const std::wstring& text = {});
+    void Create(const NativeWindow& native, const std::wstring& text = {});
     // The window's box in the form's client pixels; kinds that size
     // themselves (labels) override it. Asked before the window is made.
     virtual Rect LayoutRect() const;

@@ -6,7 +6,7 @@
 namespace fw::win32 {
 
 EditPeer::EditPeer(Edit& edit, FormPeer& form) : ControlPeerBase(edit, form), edit_(edit) {
-    Create(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Wide(edit.Text()));
+    Create(Native, Wide(edit.Text()));
 }
 
 void EditPeer::Command(WORD code) {

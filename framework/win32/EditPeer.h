@@ -14,6 +14,8 @@ namespace fw::win32 {
 class EditPeer : public ControlPeerBase {
 public:
     EditPeer(Edit& edit, FormPeer& form);
+
+    static constexpr NativeWindow Native{L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     void Command(WORD code) override;
     void FocusedByKeyboard() override;
 

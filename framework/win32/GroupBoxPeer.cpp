@@ -5,7 +5,7 @@
 namespace fw::win32 {
 
 GroupBoxPeer::GroupBoxPeer(GroupBox& box, FormPeer& form) : ControlPeerBase(box, form), box_(box) {
-    Create(L"BUTTON", BS_GROUPBOX, 0, Wide(box.Text()));
+    Create(Native, Wide(box.Text()));
 }
 
 void GroupBoxPeer::SyncKind() {

@@ -8,6 +8,8 @@ namespace fw::win32 {
 class GroupBoxPeer : public ControlPeerBase {
 public:
     GroupBoxPeer(GroupBox& box, FormPeer& form);
+
+    static constexpr NativeWindow Native{L"BUTTON", BS_GROUPBOX, 0};
     bool IsContainer() const override { return true; }
 
 private:

@@ -3,7 +3,7 @@
 namespace fw::win32 {
 
 ImagePeer::ImagePeer(Image& image, FormPeer& form) : ControlPeerBase(image, form), image_(image) {
-    Create(SurfaceClass(), 0);
+    Create({SurfaceClass(), 0, 0});
 }
 
 void ImagePeer::SyncKind() {

@@ -8,16 +8,17 @@
 namespace fw::win32 {
 
 LabelPeer::LabelPeer(Label& label, FormPeer& form) : ControlPeerBase(label, form), label_(label) {
-    Create(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, Wide(label.Text()));
+    Create(Native, Wide(label.Text()));
 }
 
-Rect LabelPeer::LayoutRect() const {
-    Rect r = Scaling().Pixels(WindowRect());
-    const SIZE extent = TextBox(FontFor(label_.GetFont(), Scaling()), Wide(label_.Text()));
-    r.Width = std::max<int>(1, extent.cx);
-    r.Height = extent.cy;
-    return r;
+Rect LabelPeer::SizedToText(const Label& label, const Scale& scale, Rect box) {
+    const SIZE extent = TextBox(FontFor(label.GetFont(), scale), Wide(label.Text()));
+    box.Width = std::max<int>(1, extent.cx);
+    box.Height = extent.cy;
+    return box;
 }
+
+Rect LabelPeer::LayoutRect() const { return SizedToText(label_, Scaling(), Scaling().Pixels(WindowRect())); }
 
 void LabelPeer::SyncKind() {
     const std::wstring text = Wide(label_.Text());

@@ -5,7 +5,7 @@
 namespace fw::win32 {
 
 MemoPeer::MemoPeer(Memo& memo, FormPeer& form) : ControlPeerBase(memo, form), memo_(memo) {
-    Create(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+    Create({L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE});
 }
 
 void MemoPeer::SyncKind() {

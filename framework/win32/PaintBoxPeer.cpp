@@ -8,7 +8,7 @@
 namespace fw::win32 {
 
 PaintBoxPeer::PaintBoxPeer(PaintBox& box, FormPeer& form) : ControlPeerBase(box, form), box_(box) {
-    Create(SurfaceClass(), 0);
+    Create({SurfaceClass(), 0, 0});
 }
 
 LRESULT PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {

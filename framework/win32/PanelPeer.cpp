@@ -16,7 +16,7 @@ UINT EdgeOf(Bevel outer, Bevel inner) {
 }  // namespace
 
 PanelPeer::PanelPeer(Panel& panel, FormPeer& form) : ControlPeerBase(panel, form), panel_(panel) {
-    Create(SurfaceClass(), 0);
+    Create({SurfaceClass(), 0, 0});
 }
 
 LRESULT PanelPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {

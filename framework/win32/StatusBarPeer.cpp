@@ -9,7 +9,7 @@
 namespace fw::win32 {
 
 StatusBarPeer::StatusBarPeer(StatusBar& bar, FormPeer& form) : ControlPeerBase(bar, form), bar_(bar) {
-    Create(STATUSCLASSNAMEW, SBARS_SIZEGRIP);
+    Create(Native);
 }
 
 // SB_SETMINHEIGHT sets the height inside the bar's borders, and the bar

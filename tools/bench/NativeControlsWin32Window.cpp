@@ -19,7 +19,13 @@
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/StatusBar.h"
+#include "framework/win32/ButtonPeer.h"
+#include "framework/win32/ComboBoxPeer.h"
+#include "framework/win32/EditPeer.h"
 #include "framework/win32/Fonts.h"
+#include "framework/win32/GroupBoxPeer.h"
+#include "framework/win32/LabelPeer.h"
+#include "framework/win32/StatusBarPeer.h"
 #include "framework/win32/WinText.h"
 #include "resources/Resources.h"
 
@@ -27,33 +33,27 @@ namespace {
 
 using fw::win32::Wide;
 
-struct NativeKind {
-    const wchar_t* windowClass;
-    DWORD style;
-    DWORD exStyle;
-};
+using fw::win32::NativeWindow;
 
-// The class and styles vokta.exe's peer of the control uses.
-NativeKind KindOf(const fw::Control& control) {
-    if (dynamic_cast<const fw::GroupBox*>(&control)) return {L"BUTTON", BS_GROUPBOX, 0};
-    if (dynamic_cast<const fw::Button*>(&control)) return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-    if (dynamic_cast<const fw::Edit*>(&control)) return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    if (dynamic_cast<const fw::Label*>(&control)) return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    if (dynamic_cast<const fw::ComboBox*>(&control)) return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
-    if (dynamic_cast<const fw::StatusBar*>(&control)) return {STATUSCLASSNAMEW, SBARS_SIZEGRIP, 0};
+// The native window vokta.exe's peer of the control is made of.
+NativeWindow NativeOf(const fw::Control& control) {
+    using namespace fw::win32;
+    if (dynamic_cast<const fw::GroupBox*>(&control)) return GroupBoxPeer::Native;
+    if (dynamic_cast<const fw::Button*>(&control)) return ButtonPeer::Native;
+    if (dynamic_cast<const fw::Edit*>(&control)) return EditPeer::Native;
+    if (dynamic_cast<const fw::Label*>(&control)) return LabelPeer::Native;
+    if (dynamic_cast<const fw::ComboBox*>(&control)) return ComboBoxPeer::Native;
+    if (dynamic_cast<const fw::StatusBar*>(&control)) return StatusBarPeer::Native;
     return {nullptr, 0, 0};
 }
 
-// The box as vokta.exe makes it at 96 dpi: a label as wide as its text, a
-// combo box with its eight-item list.
-fw::Rect BoxOf(const fw::Control& control, const fw::Form& form, HFONT font) {
-    fw::Rect box = control.BoundsWithin(&form);
-    if (auto* label = dynamic_cast<const fw::Label*>(&control)) {
-        const SIZE extent = fw::win32::TextBox(font, Wide(label->Text()));
-        box.Width = extent.cx;
-        box.Height = extent.cy;
-    }
-    if (auto* list = dynamic_cast<const fw::ComboBox*>(&control)) box.Height += 8 * list->ItemHeight() + 2;
+// The box as vokta.exe's peer makes it at 96 dpi.
+fw::Rect BoxOf(const fw::Control& control, const fw::Form& form, const fw::Scale& unscaled) {
+    const fw::Rect box = control.BoundsWithin(&form);
+    if (auto* label = dynamic_cast<const fw::Label*>(&control))
+        return fw::win32::LabelPeer::SizedToText(*label, unscaled, box);
+    if (auto* list = dynamic_cast<const fw::ComboBox*>(&control))
+        return fw::win32::ComboBoxPeer::WithDropDown(*list, unscaled, box);
     return box;
 }
 
@@ -63,13 +63,13 @@ void MakeControls(HWND window, const fw::Form& form, const fw::Control& parent) 
     const fw::Scale unscaled;
     for (const fw::Control* control : parent.Children()) {
         MakeControls(window, form, *control);
-        const NativeKind kind = KindOf(*control);
-        if (!kind.windowClass) continue;
+        const NativeWindow native = NativeOf(*control);
+        if (!native.windowClass) continue;
         HFONT font = fw::win32::FontFor(control->GetFont(), unscaled);
-        const fw::Rect box = BoxOf(*control, form, font);
+        const fw::Rect box = BoxOf(*control, form, unscaled);
         const std::wstring text = dynamic_cast<const fw::ComboBox*>(control) ? L"" : Wide(control->Text());
-        HWND child = CreateWindowExW(kind.exStyle, kind.windowClass, text.c_str(),
-                                     kind.style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, box.Left, box.Top,
+        HWND child = CreateWindowExW(native.exStyle, native.windowClass, text.c_str(),
+                                     native.style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, box.Left, box.Top,
                                      std::max(1, box.Width), std::max(1, box.Height), window, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
