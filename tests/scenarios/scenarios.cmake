@@ -4,3 +4,7 @@
 # include this list, each with its own vokta_scenario(NAME).
 vokta_scenario(start_and_close)
 vokta_scenario(typical_edit)
+vokta_scenario(range_refusal)
+vokta_scenario(undo)
+vokta_scenario(exit_question)
+vokta_scenario(single_instance)

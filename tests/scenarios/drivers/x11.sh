@@ -12,6 +12,9 @@ sc_start() {
   SC_PID=$RW_PID
 }
 
+# The program killed, as a crash ends it: no chance to clean up.
+sc_kill() { kill -KILL "$SC_PID" 2>/dev/null || sc_fail "the program $SC_PID could not be killed"; }
+
 sc_find_window() { rw_find_window "$1"; }
 sc_wait_window_gone() { rw_wait_window_gone "$@"; }
 # Without a window manager nothing hands the keyboard over: the window
