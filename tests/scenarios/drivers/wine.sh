@@ -49,6 +49,11 @@ sc_outer() {
   [[ -n $SC_OUTER ]] || sc_fail "Windows knows no window \"$title\""
 }
 
+# Windows only: the class and text of each control of the window TITLE,
+# "CLASS<TAB>TEXT" lines. (FLTK's controls are no windows of their own; a
+# screen reader reads them over AT-SPI, tests/realwindow/test_screen_reader.sh.)
+sc_control_texts() { sc_window_fact "$1" texts; }
+
 # The system's boxes answer their buttons' access keys; OK is the default.
 sc_press_button() {
   case $2 in
