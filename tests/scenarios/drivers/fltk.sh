@@ -18,6 +18,12 @@ sc_begin() {
   SC_TMP=$RW_TMP SC_WORK=$RW_WORK
 }
 
+# The screen's resolution the next start takes: the Xft.dpi resource.
+sc_set_dpi() {
+  command -v xrdb >/dev/null || sc_fail "xrdb is not installed"
+  echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"
+}
+
 sc_make_roster() {
   "$SC_GENERATOR" "$1" >/dev/null || sc_fail "the sample roster generator failed"
 }

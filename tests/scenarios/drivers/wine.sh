@@ -20,6 +20,15 @@ sc_begin() {
   SC_TMP=$RW_TMP SC_WORK=$RW_WORK
 }
 
+# The screen's resolution the next start takes: the prefix's LogPixels.
+sc_set_dpi() {
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    "$RW_WINE_RUN" "$RW_TMP/wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+      sc_fail "setting LogPixels failed"
+  done
+}
+
 sc_make_roster() {
   (cd "$(dirname "$1")" && "$RW_WINE_RUN" "$RW_TMP/wine" "$SC_GENERATOR" "$(basename "$1")") >/dev/null 2>&1 ||
     sc_fail "the sample roster generator failed"

@@ -37,6 +37,12 @@ sc_wait_exit() {
   SC_EXIT=$RW_EXIT
 }
 
+# A window moved (its client area to X Y) and sized (its client area to W H)
+# as a person drags its frame; the window manager and the program may take
+# a moment: wait for what must follow.
+sc_move() { xdotool windowmove "$1" "$2" "$3" || sc_fail "moving window $1 failed"; }
+sc_resize() { xdotool windowsize "$1" "$2" "$3" || sc_fail "sizing window $1 failed"; }
+
 sc_client() {
   rw_geometry "$1"
   SC_X=$RW_X SC_Y=$RW_Y SC_W=$RW_W SC_H=$RW_H
