@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The file dialog takes names as a person types them, key by key:
+# Our own file dialog takes names as a person types them, key by key (what
+# the Windows dialog shares, a new name and a cancel, is the scenario
+# tests/scenarios/open_dialog.sh):
 # - it opens centred on the main window; the full path of a roster in
 #   another folder loads it, so a change written afterwards lands there;
 # - it opens next in that folder, so a bare name that does not exist yet
 #   names a file there: its load fails with the open message, and the write
 #   creates it from the roster shown;
 # - a typed folder name is entered, not taken: ".." goes up, and a name in
-#   a subfolder then loads from there;
-# - Escape cancels: the empty name fails to load and a write then fails,
-#   touching nothing.
+#   a subfolder then loads from there.
 # FLTK writes nothing under ~/.fltk.
 #   test_file_dialog.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -82,15 +82,6 @@ xdotool key Return
 rw_wait_window_gone "ファイルを開く"
 sleep 0.5
 rw_find_window "vokta" >/dev/null && rw_fail "the roster in the subfolder did not load"
-
-open_dialog
-xdotool key Escape
-rw_wait_window_gone "ファイルを開く"
-dismiss_box                                 # the empty name does not load
-before=$(ls -A "$other" "$RW_WORK" | tr '\n' ' ')
-rw_write_roster                             # fails with the create message
-[[ $(ls -A "$other" "$RW_WORK" | tr '\n' ' ') == "$before" ]] || rw_fail "a write after a cancel made a file"
-rw_expect_changes "$other/busyo.bin" "$RW_AGE_BYTE=$new_age"
 
 rw_close "$main"
 rw_wait_exit 10
