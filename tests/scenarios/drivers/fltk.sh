@@ -24,6 +24,9 @@ sc_set_dpi() {
   echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"
 }
 
+# PATH as a person types it into the program.
+sc_native_path() { printf '%s' "$1"; }
+
 sc_make_roster() {
   "$SC_GENERATOR" "$1" >/dev/null || sc_fail "the sample roster generator failed"
 }

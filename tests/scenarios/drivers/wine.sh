@@ -24,9 +24,17 @@ sc_begin() {
 sc_set_dpi() {
   local key
   for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-    "$RW_WINE_RUN" "$RW_TMP/wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+    sc_windows_command reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
       sc_fail "setting LogPixels failed"
   done
+}
+
+# PATH as a person types it into the program: an absolute path on Wine's
+# drive Z:, which is /, with backslashes.
+sc_native_path() {
+  local path=$1
+  [[ $path == /* ]] && path="Z:$path"
+  printf '%s' "${path//\//\\}"
 }
 
 sc_make_roster() {
@@ -43,10 +51,14 @@ sc_wait_window() {
 
 sc_type() { xdotool type --delay 40 "$1" || sc_fail "typing $1 failed"; }
 
+# Windows only: a Windows command (reg, cmd, ...) run in the scenario's
+# prefix.
+sc_windows_command() { "$RW_WINE_RUN" "$RW_TMP/wine" "$@"; }
+
 # Asks Windows a fact of the window titled $1 (see window_facts.cpp).
 sc_window_fact() {
   [[ -n ${RW_WINDOW_FACTS:-} ]] || sc_fail "RW_WINDOW_FACTS does not name window_facts.exe"
-  "$RW_WINE_RUN" "$RW_TMP/wine" "$RW_WINDOW_FACTS" "$2" "$1" 2>/dev/null | tr -d '\r'
+  sc_windows_command "$RW_WINDOW_FACTS" "$2" "$1" 2>/dev/null | tr -d '\r'
 }
 
 # The outer box is Windows' own: a window manager's frame stands in for

@@ -12,6 +12,15 @@ sc_start() {
   SC_PID=$RW_PID
 }
 
+# A helper program (an input method server, ...) that runs until the
+# scenario ends; its output goes to $SC_TMP/NAME.log.
+sc_spawn() {
+  local name=$1
+  shift
+  "$@" >"$SC_TMP/$name.log" 2>&1 &
+  RW_PIDS+=($!)
+}
+
 # The program killed, as a crash ends it: no chance to clean up.
 sc_kill() { kill -KILL "$SC_PID" 2>/dev/null || sc_fail "the program $SC_PID could not be killed"; }
 
