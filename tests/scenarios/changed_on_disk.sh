@@ -42,6 +42,6 @@ sc_click "$main" 456 284
 sc_press_button "上書きの確認" はい
 sc_answer "vokta"                           # データを書き換えました。
 
-sc_close_editing
+sc_close_main
 sc_expect_changes "$roster" "$SC_AGE_BYTE=$new_age"
 cmp -s "$SC_WORK/busyo.BAK" "$SC_TMP/other.bin" || sc_fail "busyo.BAK is not the other program's roster"

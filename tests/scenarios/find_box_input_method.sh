@@ -51,4 +51,4 @@ sc_type "$age"
 sc_write_roster
 sc_expect_changes "$SC_WORK/busyo.bin" "$last_age=$age"
 
-sc_close_editing
+sc_close_main

@@ -51,4 +51,4 @@ sc_key F3                                   # the next name containing 最後
 sleep 0.3
 write_age "$age_c"
 
-sc_close_editing
+sc_close_main

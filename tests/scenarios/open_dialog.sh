@@ -25,7 +25,7 @@ answer_box                                  # "ﾌｧｲﾙ  は開けません"
 sc_click "$main" 456 284                    # Button3
 answer_box "$SC_TMP/not-created.png"        # "ﾌｧｲﾙ  を作成できません"
 
-sc_close_editing
+sc_close_main
 cmp -s "$SC_WORK/busyo.bin" "$SC_ORIGINAL" || sc_fail "busyo.bin changed"
 files=$(cd "$SC_WORK" && ls -A | tr '\n' ' ')
 [[ $files == "busyo.bin neu.bin " ]] || sc_fail "files beside the roster: $files"

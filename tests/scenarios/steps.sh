@@ -111,9 +111,6 @@ sc_write_roster() {
   sc_answer "vokta"
 }
 
-# The main window closed after editing: exit code 0.
-sc_close_editing() { sc_close_main; }
-
 # Prints the unsigned byte at OFFSET (from 0) of FILE.
 sc_byte() {
   od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '

@@ -36,5 +36,5 @@ sc_type "$other_age"                        # the same age over itself
 sc_key Tab
 sc_click "$main" 272 284                    # Button2: the age stays
 sc_write_roster
-sc_close_editing
+sc_close_main
 sc_expect_changes "$SC_WORK/busyo.bin" "$SC_AGE_BYTE=$other_age"

@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
+SC_TYPE_DELAY=20
 SC_PLATFORM=linux
 SC_WM=${RW_WM:+openbox}
 SC_WM=${SC_WM:-none}
@@ -35,8 +36,6 @@ sc_wait_window() {
   rw_wait_window "$@"
   SC_WINDOW=$RW_WINDOW
 }
-
-sc_type() { xdotool type --delay 20 "$1" || sc_fail "typing $1 failed"; }
 
 # The outer box is the window manager's frame around the client area.
 sc_outer() {

@@ -9,6 +9,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow-wine/wine.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
+SC_TYPE_DELAY=40
 SC_PLATFORM=windows
 SC_WM=${RW_WINE_WM:-openbox}
 SC_FILE_DIALOG="開く"
@@ -48,8 +49,6 @@ sc_wait_window() {
   SC_WINDOW=$RW_WINDOW
   sleep 0.3
 }
-
-sc_type() { xdotool type --delay 40 "$1" || sc_fail "typing $1 failed"; }
 
 # Windows only: a Windows command (reg, cmd, ...) run in the scenario's
 # prefix.

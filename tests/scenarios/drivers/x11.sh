@@ -26,6 +26,7 @@ sc_kill() { kill -KILL "$SC_PID" 2>/dev/null || sc_fail "the program $SC_PID cou
 
 sc_find_window() { rw_find_window "$1"; }
 sc_wait_window_gone() { rw_wait_window_gone "$@"; }
+
 # Without a window manager nothing hands the keyboard over: the window
 # takes it directly.
 sc_focus() {
@@ -34,6 +35,16 @@ sc_focus() {
   else
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1
   fi
+}
+
+# TEXT typed key by key, SC_TYPE_DELAY ms apart. xdotool types a character
+# the keyboard map lacks (Japanese) on a key it maps for that moment: the
+# program must read the key before the map is put back, so those take
+# longer.
+sc_type() {
+  local delay=$SC_TYPE_DELAY
+  [[ $1 == *[![:ascii:]]* ]] && delay=150
+  xdotool type --delay "$delay" "$1" || sc_fail "typing $1 failed"
 }
 
 sc_key() { xdotool key "$@" || sc_fail "keys $* failed"; }
