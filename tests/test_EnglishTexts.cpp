@@ -90,7 +90,8 @@ TEST_F(EnglishTest, AFileMessageOfTheComponentsIsEnglishAndTheJapaneseOneIsAsBef
     }
     ASSERT_EQ(widgetset.Messages.size(), 2u);
     EXPECT_TRUE(widgetset.Messages[0].Text.starts_with("ﾌｧｲﾙ " + missing + " は開けません")) << widgetset.Messages[0].Text;
-    EXPECT_TRUE(widgetset.Messages[1].Text.starts_with("Cannot open the file " + missing)) << widgetset.Messages[1].Text;
+    EXPECT_TRUE(widgetset.Messages[1].Text.starts_with("Cannot open the file " + missing))
+        << widgetset.Messages[1].Text;
 }
 
 }  // namespace

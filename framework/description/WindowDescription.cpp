@@ -189,7 +189,9 @@ std::map<String, Setter> ControlProperties() {
              c.SetTop(DescriptionInteger(v, 1));
          })},
         {"height", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetHeight(DescriptionInteger(v, 0)); })},
-        {"text", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetText(Translate(DescriptionText(v, 0))); })},
+        {"text", Set<Control>([](Control& c, const std::vector<String>& v) {
+             c.SetText(Translate(DescriptionText(v, 0)));
+         })},
         {"font", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetFont(ParseFont(v)); })},
         {"tab", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetTabOrder(DescriptionInteger(v, 0)); })},
         {"visible", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetVisible(ToBool(v)); })},

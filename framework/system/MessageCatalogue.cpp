@@ -30,8 +30,8 @@ public:
     // The string of a table entry: its length and offset, and a NUL after it.
     std::optional<std::string_view> String(std::uint64_t entry) const {
         std::optional<std::uint32_t> length = At(entry), offset = At(entry + 4);
-        if (!length || !offset || std::uint64_t{*offset} + *length >= bytes_.size() || bytes_[*offset + *length] != '\0')
-            return std::nullopt;
+        if (!length || !offset || std::uint64_t{*offset} + *length >= bytes_.size()) return std::nullopt;
+        if (bytes_[*offset + *length] != '\0') return std::nullopt;
         return bytes_.substr(*offset, *length);
     }
 
@@ -57,7 +57,8 @@ std::unique_ptr<MessageCatalogue> MessageCatalogue::Read(std::string_view bytes)
         if (!source || !translation) return nullptr;
         // Only a plural's first form is ever asked for; the header (the
         // empty source) is no text of the program's.
-        if (!source->empty()) catalogue->translations_.emplace(*source, translation->substr(0, translation->find('\0')));
+        if (!source->empty())
+            catalogue->translations_.emplace(*source, translation->substr(0, translation->find('\0')));
     }
     return catalogue;
 }

@@ -58,8 +58,9 @@ ListFindBox::ListFindBox(HWND owner, const Font& font, const Scale& scale,
     const Size client = scale.Pixels(Size{Margin + FieldWidth + 6 + ButtonWidth + Margin, Margin + RowHeight + Margin});
     RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
-    window_ = CreateWindowExW(ExStyle, FindBoxClass, Wide(Translate("検索")).c_str(), Style, 0, 0, outer.right - outer.left,
-                              outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(ExStyle, FindBoxClass, Wide(Translate("検索")).c_str(), Style, 0, 0,
+                              outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     HFONT shown = FontFor(font, scale);
