@@ -252,6 +252,14 @@ TEST_F(ExecutableTest, SpeaksTheLocalesLanguageAndWritesTheSameCsvInEvery) {
         EXPECT_EQ(runIn(locale, "show '" + missing + "' 0"), 2) << locale;
         EXPECT_TRUE(ReadText(errPath).starts_with(message)) << locale << ": " << ReadText(errPath);
     }
+    // A damaged catalogue is none: the Japanese texts, never empty ones.
+    const std::string damaged = dir / "locale";
+    std::filesystem::create_directories(damaged + "/en/LC_MESSAGES");
+    WriteBytes(damaged + "/en/LC_MESSAGES/vokta-roster.mo", Bytes(64, 0xDE));
+    EXPECT_EQ(Shell("env VOKTA_LOCALEDIR='" + damaged + "' LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 '" +
+                    VOKTA_ROSTER_EXECUTABLE + "' show '" + missing + "' 0 2>'" + errPath + "' </dev/null"),
+              2);
+    EXPECT_TRUE(ReadText(errPath).starts_with(japanese)) << ReadText(errPath);
 
     const std::string csv = dir / "roster.csv";
     ASSERT_EQ(runIn("LANG=en_US.UTF-8", "export '" + roster + "' -"), 0);
