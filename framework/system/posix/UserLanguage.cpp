@@ -33,7 +33,7 @@ public:
 
     std::optional<String> Find(const String& source) const override {
         const char* translation = dgettext(domain_.c_str(), source.c_str());
-        if (translation == source.c_str() || std::strcmp(translation, source.c_str()) == 0) return std::nullopt;
+        if (std::strcmp(translation, source.c_str()) == 0) return std::nullopt;  // gettext gives back the key
         return String(translation);
     }
 
