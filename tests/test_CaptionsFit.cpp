@@ -27,12 +27,12 @@ namespace {
 // a label keeps this much from its right-hand neighbour.
 constexpr int kButtonMargin = 4, kGroupBoxMargin = 8, kLabelGap = 4;
 
-std::string FontFile(const char* family) {
+std::string FontFile(FcConfig* config, const char* family) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcChar8* file = nullptr;
     FcChar8* found = nullptr;
     std::string path;
@@ -57,10 +57,11 @@ char32_t NextCharacter(const std::string& text, std::size_t& at) {
 
 class Faces {
 public:
-    Faces() {
+    // A fontconfig of its own, given back whole with the faces.
+    Faces() : config_(FcInitLoadConfigAndFonts()) {
         if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
         for (const char* family : {"IPAPGothic", "IPAGothic"}) {
-            const std::string file = FontFile(family);
+            const std::string file = config_ ? FontFile(config_, family) : "";
             FT_Face face = nullptr;
             if (library_ && !file.empty() && FT_New_Face(library_, file.c_str(), 0, &face) == 0) faces_[family] = face;
         }
@@ -68,6 +69,7 @@ public:
     ~Faces() {
         for (auto& [family, face] : faces_) FT_Done_Face(face);
         if (library_) FT_Done_FreeType(library_);
+        if (config_) FcConfigDestroy(config_);
     }
     Faces(const Faces&) = delete;
     Faces& operator=(const Faces&) = delete;
@@ -90,6 +92,7 @@ public:
     }
 
 private:
+    FcConfig* config_;
     FT_Library library_ = nullptr;
     std::map<std::string, FT_Face> faces_;
 };
