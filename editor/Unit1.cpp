@@ -115,7 +115,8 @@ fw::String TForm1::WriteReport(bool anythingToCopy, bool copied) const {
                             ? fw::Translate("データを書き換えました。")
                             : fw::Translate("データを書き換えましたが、まだディスクに確実には保存されていません。");
     if (anythingToCopy && !copied) report += fw::Translate("バックアップﾌｧｲﾙは作成できませんでした。");
-    else if (copied && !QovBackUpFile1->Flushed) report += fw::Translate("バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。");
+    else if (copied && !QovBackUpFile1->Flushed)
+        report += fw::Translate("バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。");
     return report;
 }
 
@@ -182,9 +183,10 @@ bool TForm1::LockedForWrite() {
     case TQovFileDump::FileState::Changed:
         break;
     }
-    if (fw::App().MessageBox(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s は読み込んだ後にほかのプログラムが書き換えています。\n"
-                                                          "上書きしますか？"),
-                                            QovFileDump1->FileName),
+    const fw::String question = fw::FormatText(
+        fw::Translate("ﾌｧｲﾙ %s は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？"),
+        QovFileDump1->FileName);
+    if (fw::App().MessageBox(question,
                              fw::Translate("上書きの確認"), fw::MessageIcon::Question,
                              fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes)
         return true;

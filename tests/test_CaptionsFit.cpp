@@ -124,7 +124,8 @@ std::vector<Misfit> Misfits(const fw::Form& form, const Faces& faces, const fw::
     std::vector<Misfit> misfits;
     auto check = [&](const fw::Control& c, const fw::String& text, int room) {
         const int width = faces.Width(text, c.GetFont(), scale);
-        if (width > room) misfits.push_back({c.Name + " at " + std::to_string(scale.Dpi()) + " dpi", text, width, room});
+        if (width > room)
+            misfits.push_back({c.Name + " at " + std::to_string(scale.Dpi()) + " dpi", text, width, room});
     };
     for (fw::Component* component : form.Components()) {
         const fw::Rect box = dynamic_cast<fw::Control*>(component) ? static_cast<fw::Control*>(component)->Bounds()
@@ -147,8 +148,8 @@ protected:
     void ExpectFits(const fw::Form& form) {
         for (int dpi : {96, 144, 192})
             for (const Misfit& m : Misfits(form, faces, fw::Scale::OfDpi(dpi)))
-                ADD_FAILURE() << m.control << ": \"" << fw::Cp932ToUtf8(m.text) << "\" is " << m.width << " px, its box has "
-                              << m.room;
+                ADD_FAILURE() << m.control << ": \"" << fw::Cp932ToUtf8(m.text) << "\" is " << m.width
+                              << " px, its box has " << m.room;
     }
 
     // The credits scroll over pbxView: each line fits its width.
