@@ -422,6 +422,17 @@ TEST_F(CsvImportTest, FormulaLookingNamesAreWrittenAsTextAndReadBack) {
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
+// A spreadsheet gives such a name back without its apostrophe: it is still
+// the record's name, and the row is taken.
+TEST_F(CsvImportTest, AFormulaLookingNameGivenBackWithoutItsApostropheIsTheName) {
+    PutName(original, 40, "=1+1");
+    PutName(original, 41, "'=1");
+    WriteBytes(roster, original);
+    WriteCsv("index,name,age\r\n40,=1+1,7\r\n41,'=1,8\r\n");
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(WithByte(original, 40, kAgeByte, 7), 41, kAgeByte, 8));
+}
+
 TEST_F(CsvImportTest, ImportChangesOnlyTheValuesThatDifferKeepingOutOfRangeOnesUntouched) {
     ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
     std::string edited = ReadCsv();
