@@ -187,21 +187,22 @@ TEST_F(FileSystemTest, ANewFileIsWrittenOverNothing) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"taken", "dangling", "new", "clean run", "linked"}));
 }
 
-// Readers share a file; a writer has it alone. A lock held elsewhere is
-// waited for, and once the wait has run out the file is in use.
-TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {
+// A reader never waits for a lock; a writer, or an exclusive reader, has
+// the file alone. A lock held elsewhere is waited for, and once the wait has
+// run out the file is in use.
+TEST_F(FileSystemTest, ReadersTakeNoLockAndLocksAreWaitedForBoundedly) {
     struct Case {
         const char* what;
         int foreign;     // the other open's lock
         int releaseAfter;  // milliseconds; -1: held throughout
-        bool replace;    // a replace, or else an exclusive read
-        bool shared;     // for a read: a shared lock
+        bool replace;    // a replace, or else a read
+        bool shared;     // for a read: a reader's, not an exclusive one
     };
     const Case cases[] = {
         {"a reader beside a reader", LOCK_SH, -1, false, true},
-        {"a reader waits for a writer", LOCK_EX, 200, false, true},
+        {"a reader beside a writer", LOCK_EX, -1, false, true},
+        {"an exclusive reader waits for a writer", LOCK_EX, 200, false, false},
         {"a replace waits for a reader", LOCK_SH, 200, true, false},
-        {"a reader gives up on a writer", LOCK_EX, -1, false, true},
         {"an exclusive reader gives up on a reader", LOCK_SH, -1, false, false},
         {"a replace gives up on a reader", LOCK_SH, -1, true, false},
     };
@@ -215,7 +216,7 @@ TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {
             ::usleep(c.releaseAfter * 1000);
             ::close(other);
         });
-        const bool succeeds = c.releaseAfter >= 0 || (c.foreign == LOCK_SH && c.shared);
+        const bool succeeds = c.releaseAfter >= 0 || c.shared;
         std::string reason = "(none)";
         try {
             if (c.replace) Save(At("f"), "new");

@@ -80,11 +80,14 @@ TEST_F(WindowsFiles, AFileInUseSaysSoInItsReason) {
     }
 }
 
-TEST_F(WindowsFiles, AWriteLockKeepsOtherProgramsOutButLetsThisOneReadAndReplace) {
+TEST_F(WindowsFiles, AWriteLockKeepsOtherWritersOutButLetsReadersInAndThisOneReplace) {
     WriteText(At("f"), "old");
     {
         fw::WriteLock lock(At("f"));
-        EXPECT_EQ(OpenSharingReads(At("f")), INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(HeldAgainstWriters(At("f")));
+        HANDLE reader = OpenSharingReads(At("f"));  // it lets others read
+        EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+        CloseHandle(reader);
         EXPECT_EQ(Load(At("f")), "old");
         EXPECT_EQ(Load(At("f")), "old");  // read from the start again
         Save(At("f"), "new");
@@ -111,10 +114,11 @@ TEST_F(WindowsFiles, ASaveFailingAtAnyStepLeavesTheOldFileWhole) {
                 fw::FaultSeam::Disengage();
 
                 EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
-                if (!fired) {
+                if (!fired || (calls[n - 1] == "rename" && IsPassingDenial(error, repeat))) {
                     EXPECT_EQ(message, "(no failure)");
                     EXPECT_EQ(ReadText(At("f")), "the new roster, longer");
-                    break;
+                    if (!fired) break;
+                    continue;  // a rename denied once is tried again
                 }
                 const auto before = [&](const char* call) {
                     return std::find(calls.begin(), calls.begin() + (n - 1), call) != calls.begin() + (n - 1);

@@ -1,7 +1,6 @@
 #include "framework/system/posix/FileLocks.h"
 
 #include <sys/file.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,12 +11,6 @@
 #include "framework/system/posix/SystemReason.h"
 
 namespace fw {
-
-namespace {
-
-constexpr int64_t kLongestPause = 50;  // milliseconds
-
-}  // namespace
 
 std::vector<FileIdentity>& HeldByThisProcess() {
     static std::vector<FileIdentity> held;
@@ -34,12 +27,7 @@ int LockBefore(int fd, int operation, int64_t deadline) {
     for (;;) {
         if (sys::Flock(fd, operation | LOCK_NB) == 0) return 0;
         if (errno != EWOULDBLOCK && errno != EINTR) return errno;
-        const int64_t left = deadline - MonotonicMilliseconds();
-        if (left <= 0) return EWOULDBLOCK;
-        const int64_t nap = std::min(pause, left);
-        const timespec interval{static_cast<time_t>(nap / 1000), static_cast<long>(nap % 1000 * 1'000'000)};
-        ::nanosleep(&interval, nullptr);
-        pause = std::min(pause * 2, kLongestPause);
+        if (!PauseBeforeRetry(pause, deadline)) return EWOULDBLOCK;
     }
 }
 

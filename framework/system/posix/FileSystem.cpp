@@ -24,21 +24,21 @@ namespace fw {
 
 namespace {
 
-int LockOperation(FileLock lock) { return lock == FileLock::Exclusive ? LOCK_EX : LOCK_SH; }
-
-// Opens the regular file at path and takes lock on it, unless this process
-// holds it already. A previous holder may have renamed a new file over path
-// while we waited: then the file path names now is opened and locked in
-// turn. Non-blocking, so that a FIFO does not hang the open; status gets
-// the file's state once locked.
+// Opens the regular file at path and, for an exclusive lock, takes it,
+// unless this process holds it already. A reader takes no lock: a replace
+// renames a whole file over the name, so the reader has the old file or the
+// new one, and never waits for a writer. A previous holder may have renamed
+// a new file over path while we waited: then the file path names now is
+// opened and locked in turn. Non-blocking, so that a FIFO does not hang the
+// open; status gets the file's state once locked.
 int OpenLocked(const std::string& path, const String& name, FileLock lock, struct stat& status) {
     const int64_t deadline = LockDeadlineFromNow();
     for (;;) {
         Descriptor file(sys::Open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (!file.Valid() || sys::Fstat(file.Get(), status) != 0) throw OpenFailure(name, Reason(errno));
         if (!S_ISREG(status.st_mode)) throw OpenFailure(name, NotRegularReason(status));
-        if (HeldHere(status)) return file.Release();
-        if (const int error = LockBefore(file.Get(), LockOperation(lock), deadline))
+        if (lock == FileLock::Shared || HeldHere(status)) return file.Release();
+        if (const int error = LockBefore(file.Get(), LOCK_EX, deadline))
             throw OpenFailure(name, LockReason(error));
         const FileIdentity locked = IdentityOf(status);
         if (sys::Stat(path, status) != 0) throw OpenFailure(name, Reason(errno));
@@ -57,6 +57,11 @@ int64_t MonotonicMilliseconds() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
+void SleepMilliseconds(int64_t milliseconds) {
+    const timespec interval{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000 * 1'000'000)};
+    ::nanosleep(&interval, nullptr);
 }
 
 InputFile::InputFile(const String& name, FileLock lock) : InputFile(ToSystemPath(name), name, lock) {}

@@ -54,15 +54,22 @@ HANDLE ReopenHeld(const HeldFile& held) {
     return copy;
 }
 
-// Opens the file for reading, shared with nobody (Exclusive) or with readers
-// only (Shared), once no other program holds it. information gets its state.
-HANDLE OpenLocked(const std::wstring& path, const String& name, FileLock lock,
-                  BY_HANDLE_FILE_INFORMATION& information) {
+// A reader lets others read, write and delete the file: a game may hold its
+// save open for writing while letting others read it, and a replace renames
+// a whole file over it.
+constexpr DWORD kReaderShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A write lock lets others read only: a window waiting for its user's answer
+// keeps writers out, not readers.
+constexpr DWORD kWriteLockShare = FILE_SHARE_READ;
+
+DWORD ShareOf(FileLock lock) { return lock == FileLock::Shared ? kReaderShare : 0; }
+
+// Opens the file for reading with share, once no other program holds it
+// against that. information gets its state.
+HANDLE OpenLocked(const std::wstring& path, const String& name, DWORD share, BY_HANDLE_FILE_INFORMATION& information) {
     if (path.empty()) throw OpenFailure(name, Reason(ERROR_FILE_NOT_FOUND));
     const HeldFile* held = HeldHere(path);
-    Handle file(held ? ReopenHeld(*held)
-                     : OpenWaiting(path, GENERIC_READ, lock == FileLock::Shared ? FILE_SHARE_READ : 0,
-                                   LockDeadlineFromNow()));
+    Handle file(held ? ReopenHeld(*held) : OpenWaiting(path, GENERIC_READ, share, LockDeadlineFromNow()));
     if (!file.Valid()) throw OpenFailure(name, OpenReason(GetLastError()));
     if (!sys::DiskFileInformation(file.Get(), information)) throw OpenFailure(name, LastReason());
     return file.Release();
@@ -71,6 +78,8 @@ HANDLE OpenLocked(const std::wstring& path, const String& name, FileLock lock,
 }  // namespace
 
 int64_t MonotonicMilliseconds() { return static_cast<int64_t>(sys::TickCount64()); }
+
+void SleepMilliseconds(int64_t milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 
 InputFile::InputFile(const String& name, FileLock lock)
     : InputFile(win32::Utf8FromWide(Cp932Path(name, OpenFailure)), name, lock) {}
@@ -81,7 +90,7 @@ InputFile::InputFile(const std::string& path, const String& name, FileLock lock)
     std::optional<std::wstring> wide = win32::WideFromUtf8(path);
     if (!wide) throw OpenFailure(name, "the name is not UTF-8");
     BY_HANDLE_FILE_INFORMATION information{};
-    fd_ = HandleNumber(OpenLocked(*wide, name, lock, information));
+    fd_ = HandleNumber(OpenLocked(*wide, name, ShareOf(lock), information));
     stamp_ = StampOf(information);
     permissions_.Bits = information.dwFileAttributes;
 }
@@ -110,7 +119,7 @@ WriteLock::WriteLock(const String& name) {
     held_.reset(new Held{{KeyOf(path), INVALID_HANDLE_VALUE}, {}});
     if (!held_->turn.Take(held_->key, LockDeadlineFromNow())) throw OpenFailure(name, FileInUseReason);
     BY_HANDLE_FILE_INFORMATION information{};
-    held_->handle = OpenLocked(path, name, FileLock::Exclusive, information);
+    held_->handle = OpenLocked(path, name, kWriteLockShare, information);
     HeldByThisProcess().push_back(held_.get());
 }
 

@@ -12,7 +12,16 @@ namespace fw {
 
 namespace {
 
-constexpr DWORD kLongestPause = 50;  // milliseconds
+// Whether the failed open of path may succeed later: another program's hold,
+// or a denial of a file that cannot be examined now.
+bool OpenMaySucceedLater(const std::wstring& path, DWORD error) {
+    if (IsInUse(error)) return true;
+    if (error != ERROR_ACCESS_DENIED) return false;
+    const bool examined = sys::Attributes(path) != INVALID_FILE_ATTRIBUTES;
+    const bool denied = !examined && GetLastError() == ERROR_ACCESS_DENIED;
+    SetLastError(error);
+    return denied;
+}
 
 }  // namespace
 
@@ -44,16 +53,19 @@ HeldFile* HeldHere(const std::wstring& path) {
 
 bool IsInUse(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
 
+bool IsPassingDenial(DWORD error) { return IsInUse(error) || error == ERROR_ACCESS_DENIED; }
+
 std::string OpenReason(DWORD error) { return IsInUse(error) ? FileInUseReason : Reason(error); }
 
 HANDLE OpenWaiting(const std::wstring& path, DWORD access, DWORD share, int64_t deadline) {
-    DWORD pause = 1;
+    int64_t pause = 1;
     for (;;) {
         HANDLE file = sys::Open(path, access, share, OPEN_EXISTING);
-        if (file != INVALID_HANDLE_VALUE || !IsInUse(GetLastError()) || MonotonicMilliseconds() >= deadline)
-            return file;
-        Sleep(pause);
-        pause = std::min(pause * 2, kLongestPause);
+        if (file != INVALID_HANDLE_VALUE || !OpenMaySucceedLater(path, GetLastError())) return file;
+        if (!PauseBeforeRetry(pause, deadline)) {
+            SetLastError(ERROR_SHARING_VIOLATION);  // reported as in use
+            return INVALID_HANDLE_VALUE;
+        }
     }
 }
 

@@ -63,8 +63,9 @@ bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error 
 // holds the file locked. Windows renames over no open file, even ours: the
 // lock is given up just before the rename, and our programs' turn at the
 // file (FileTurn) is kept until after it; another program that opens the
-// file in that moment makes the rename fail, the old file staying. The
-// rename writes through, so there is no folder to flush afterwards.
+// file in that moment (a reader, a scanner) makes the rename fail with a
+// denial, and it is tried again until the replace's deadline. The rename
+// writes through, so there is no folder to flush afterwards.
 class Win32Replace final : public ReplaceSteps {
 public:
     Win32Replace(std::wstring path, const std::optional<DWORD>& copied, CopiedPermissions use)
@@ -89,15 +90,15 @@ public:
     }
 
     // The read-only attribute is refused before the open. A file this
-    // process holds through a WriteLock is in our hands already: its handle
-    // is taken over, to be given up before the rename.
+    // process holds through a WriteLock, which lets others read it, is
+    // taken whole from here on: its handle is given up for the lock, which
+    // our programs' turn keeps theirs from taking in between.
     bool Lock(int64_t deadline) override {
         if (attributes_ & FILE_ATTRIBUTE_DIRECTORY) return Fail(Reason(ERROR_DIRECTORY));
         if (attributes_ & FILE_ATTRIBUTE_READONLY) return Fail("the file is read-only");
         if (!turn_.Take(KeyOf(target_), deadline)) return Fail(FileInUseReason);
-        HeldFile* held = HeldHere(target_);
-        lock_ = Handle(held ? std::exchange(held->handle, INVALID_HANDLE_VALUE)
-                            : OpenWaiting(target_, GENERIC_WRITE, 0, deadline));
+        if (HeldFile* held = HeldHere(target_)) Handle(std::exchange(held->handle, INVALID_HANDLE_VALUE));
+        lock_ = Handle(OpenWaiting(target_, GENERIC_WRITE, 0, deadline));
         if (!lock_.Valid()) return Fail(OpenReason(GetLastError()));
         BY_HANDLE_FILE_INFORMATION information{};
         if (!sys::DiskFileInformation(lock_.Get(), information) || !sys::FinalPath(lock_.Get(), target_))
@@ -150,6 +151,9 @@ public:
         moved_ = replacing ? sys::MoveReplacing(temporary_, target_) : sys::MoveToNewName(temporary_, target_);
         if (moved_) return Moved::Done;
         if (!replacing && IsExistsError(GetLastError())) return Moved::NameTaken;
+        // The folder took our temporary file and the target let us write
+        // it: a denial now is another program's open of the target.
+        if (IsPassingDenial(GetLastError())) return Moved::Busy;
         Fail(LastReason());
         return Moved::Failed;
     }
