@@ -404,6 +404,49 @@ TEST_F(FileSystemTest, TheNextReplaceRemovesStaleTemporaryFiles) {
     EXPECT_EQ(Get(At("busyo.bin")), "new");
 }
 
+// A file whose own name fits the system's 255 bytes is written whatever its
+// length: its temporary file keeps as much of the name as fits, and a
+// stale one of that form is removed by the next replace. A name of
+// three-byte characters is cut between characters.
+TEST_F(FileSystemTest, AFileWithTheLongestNameIsWrittenAndItsStaleTemporariesRemoved) {
+    struct Case {
+        std::string name;    // CP932, as the program names it
+        std::string onDisk;  // UTF-8
+    };
+    std::vector<Case> cases;
+    for (const size_t length : {238, 239, 255}) cases.push_back({std::string(length, 'n'), std::string(length, 'n')});
+    Case kana{"n", "n"};
+    for (int i = 0; i < 84; ++i) {
+        kana.name += "あ";
+        kana.onDisk += reinterpret_cast<const char*>(u8"あ");
+    }
+    cases.push_back(kana);  // 253 bytes on disk
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onDisk.size() << " bytes");
+        std::string temporary;
+        fw::FaultSeam::AtCall("write", [&] {  // the temporary file is there under its name
+            for (const std::string& entry : Entries())
+                if (entry != c.onDisk) temporary = entry;
+        });
+        Put(At(c.onDisk), "old");
+        Save(At(c.name), "new");
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(Get(At(c.onDisk)), "new");
+        EXPECT_EQ(Entries(), std::set<std::string>{c.onDisk});
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_LE(temporary.size(), 255u);
+        const size_t kept = temporary.find('~');
+        if (c.name == kana.name) {
+            ASSERT_NE(kept, std::string::npos) << temporary;
+            EXPECT_EQ((kept - 1) % 3, 0u) << temporary;
+        }
+        Put(At(temporary), "left over");  // as a killed replace leaves it
+        Save(At(c.name), "newer");
+        EXPECT_EQ(Entries(), std::set<std::string>{c.onDisk});
+        fs::remove(At(c.onDisk));
+    }
+}
+
 // Each failure says why, in the system's words.
 TEST_F(FileSystemTest, FailuresCarryTheSystemsReason) {
     struct Case {

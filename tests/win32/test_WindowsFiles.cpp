@@ -211,6 +211,18 @@ TEST_F(WindowsFiles, PassingDenialsAreWaitedForAndLastingOnesReportedAtOnce) {
     SetFileAttributesW(fs::path(At("f")).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A file whose path just fits what Windows opens without a long-path
+// prefix is written: its temporary file's name is cut to fit too.
+TEST_F(WindowsFiles, AFileWhosePathJustFitsIsWritten) {
+    const size_t folder = fs::path(At("")).wstring().size();
+    ASSERT_LT(folder, 200u);
+    const std::string name(MAX_PATH - 1 - folder, 'n');
+    WriteText(At(name), "old");
+    Save(At(name), "new");
+    EXPECT_EQ(ReadText(At(name)), "new");
+    EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{name});
+}
+
 TEST_F(WindowsFiles, AReplacementKeepsTheHiddenAttribute) {
     WriteText(At("f"), "old");
     ASSERT_TRUE(SetFileAttributesW(fs::path(At("f")).c_str(), FILE_ATTRIBUTE_HIDDEN));

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <string_view>
 #include <utility>
 
 #include "framework/system/FileFailures.h"
 #include "framework/system/Replace.h"
+#include "framework/system/TemporaryName.h"
 #include "framework/system/posix/Descriptor.h"
 #include "framework/system/posix/FileLocks.h"
 #include "framework/system/posix/SystemCalls.h"
@@ -23,8 +25,7 @@ namespace fw {
 namespace {
 
 constexpr int kMaximumLinks = 40;
-const char kTemporaryInfix[] = ".vokta-tmp.";
-constexpr size_t kTemporaryLetters = 6;  // the XXXXXX that MakeTemporary fills
+constexpr size_t kLongestName = NAME_MAX;  // bytes of one component
 
 // The program never changes its credentials.
 uid_t User() {
@@ -63,7 +64,7 @@ bool ResolveLinks(std::string& path, struct stat& status, bool& exists) {
 }
 
 bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
-    return entry.size() == prefix.size() + kTemporaryLetters && entry.starts_with(prefix) &&
+    return entry.size() == prefix.size() + TemporaryLetters && entry.starts_with(prefix) &&
            std::all_of(entry.begin() + prefix.size(), entry.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
            });
@@ -142,7 +143,7 @@ public:
     // fault seam, as the replace does not depend on it.
     void RemoveStaleTemporaries() override {
         const std::string directory = DirectoryPrefix(target_);
-        const std::string prefix = target_.substr(directory.size()) + kTemporaryInfix;
+        const std::string prefix = TemporaryStem(target_.substr(directory.size()), kLongestName);
         DIR* entries = ::opendir(directory.empty() ? "." : directory.c_str());
         if (!entries) return;
         while (const dirent* entry = ::readdir(entries)) {
@@ -162,7 +163,9 @@ public:
     bool CreateTemporary() override {
         finalMode_ = FinalMode();
         const mode_t mode = finalMode_ ? *finalMode_ & 0600 : modes_.access == NewFileAccess::OwnerOnly ? 0600 : 0666;
-        std::string pattern = target_ + kTemporaryInfix + std::string(kTemporaryLetters, 'X');
+        const std::string directory = DirectoryPrefix(target_);
+        std::string pattern = directory + TemporaryStem(target_.substr(directory.size()), kLongestName) +
+                              std::string(TemporaryLetters, 'X');
         temporaryFile_ = Descriptor(sys::MakeTemporary(pattern, mode));
         if (!temporaryFile_.Valid()) return Fail(Reason(errno));
         temporary_ = pattern;

@@ -5,6 +5,7 @@
 
 #include "framework/system/FileFailures.h"
 #include "framework/system/Replace.h"
+#include "framework/system/TemporaryName.h"
 #include "framework/system/win32/FileTurn.h"
 #include "framework/system/win32/Handle.h"
 #include "framework/system/win32/HeldFiles.h"
@@ -15,8 +16,7 @@ namespace fw {
 
 namespace {
 
-const wchar_t kTemporaryInfix[] = L".vokta-tmp.";
-constexpr size_t kTemporaryLetters = 6;  // the XXXXXX that CreateTemporary fills
+constexpr size_t kLongestName = 255;  // UTF-16 units of one component
 // The attributes a replacement takes over from the file it replaces, or a
 // copy from its source.
 constexpr DWORD kKeptAttributes =
@@ -31,7 +31,7 @@ std::wstring DirectoryPrefix(const std::wstring& path) {
 }
 
 bool IsTemporaryName(const std::wstring& entry, const std::wstring& prefix) {
-    return entry.size() == prefix.size() + kTemporaryLetters && entry.starts_with(prefix) &&
+    return entry.size() == prefix.size() + TemporaryLetters && entry.starts_with(prefix) &&
            std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
                        [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9'); });
 }
@@ -53,6 +53,14 @@ bool WriteAll(HANDLE file, const char* data, size_t size, std::string& reason) {
         done += chunk;
     }
     return true;
+}
+
+// The stem of path's temporary files: its name within both the longest
+// name and the longest path Windows opens without a long-path prefix.
+std::wstring TemporaryStemOf(const std::wstring& path) {
+    const std::wstring directory = DirectoryPrefix(path);
+    const size_t pathRoom = MAX_PATH - 1 > directory.size() ? MAX_PATH - 1 - directory.size() : 0;
+    return TemporaryStem(path.substr(directory.size()), std::min(kLongestName, pathRoom));
 }
 
 bool IsExistsError(DWORD error) { return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS; }
@@ -116,9 +124,9 @@ public:
     // replace does not depend on it.
     void RemoveStaleTemporaries() override {
         const std::wstring directory = DirectoryPrefix(target_);
-        const std::wstring prefix = target_.substr(directory.size()) + kTemporaryInfix;
+        const std::wstring prefix = TemporaryStemOf(target_);
         WIN32_FIND_DATAW found{};
-        HANDLE search = FindFirstFileW((target_ + kTemporaryInfix + L"*").c_str(), &found);
+        HANDLE search = FindFirstFileW((directory + prefix + L"*").c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) return;
         do {
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsTemporaryName(found.cFileName, prefix))
@@ -129,7 +137,7 @@ public:
 
     // The file is created with its final attributes.
     bool CreateTemporary() override {
-        std::wstring pattern = target_ + kTemporaryInfix + std::wstring(kTemporaryLetters, L'X');
+        std::wstring pattern = DirectoryPrefix(target_) + TemporaryStemOf(target_) + std::wstring(TemporaryLetters, L'X');
         temporaryFile_ = Handle(sys::CreateTemporary(pattern, FinalAttributes()));
         if (!temporaryFile_.Valid()) return Fail(LastReason());
         temporary_ = pattern;
