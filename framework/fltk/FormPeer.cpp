@@ -77,10 +77,10 @@ int FormWindow::HandleDrop(int event) {
         return 1;
     }
     if (!peer->TakesDrops()) return Fl_Double_Window::handle(event);
-    if (event == FL_DND_RELEASE) {
-        dropping_ = true;
-        Fl::belowmouse(this);  // the paste that follows comes here
-    }
+    // FLTK gives the release, and then the paste, to the widget below the
+    // mouse: the window, not the control it is over.
+    if (event != FL_DND_LEAVE) Fl::belowmouse(this);
+    dropping_ = event == FL_DND_RELEASE;
     return 1;
 }
 

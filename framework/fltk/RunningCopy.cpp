@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 
 #include <cstdlib>
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -21,7 +23,8 @@ constexpr int kClientDepth = 3;
 bool IsMainWindowOfOurs(Window window) {
     XClassHint hint{};
     if (!XGetClassHint(fl_display, window, &hint)) return false;
-    const bool ours = hint.res_class && std::strcmp(hint.res_class, "vokta") == 0;
+    // FLTK gives the class with a capital: "vokta", "Vokta".
+    const bool ours = hint.res_class && strcasecmp(hint.res_class, "vokta") == 0;
     XFree(hint.res_name);
     XFree(hint.res_class);
     Window owner = 0;
