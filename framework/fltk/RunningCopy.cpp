@@ -3,12 +3,10 @@
 #include "framework/fltk/RunningCopy.h"
 
 #include <X11/Xutil.h>
-
-#include <cstdlib>
 #include <strings.h>
 
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "framework/fltk/KeyboardFocus.h"
 

@@ -1,7 +1,10 @@
 // Prints the class and the text of every child window of the top-level
 // window titled TITLE, one "CLASS<TAB>TEXT" line each in UTF-8 (a line
 // break in a text as "\n"): what a screen reader takes for their names.
+// With --foreground, the same line of the window Windows has in the
+// foreground, the one the user works in.
 //   window_texts.exe TITLE
+//   window_texts.exe --foreground
 #include <windows.h>
 
 #include <string>
@@ -36,6 +39,10 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) return 2;
+    if (std::wstring(argv[1]) == L"--foreground") {
+        HWND foreground = GetForegroundWindow();
+        return foreground && PrintChild(foreground, 0) ? 0 : 1;
+    }
     HWND top = FindWindowW(nullptr, argv[1]);
     if (!top) return 1;
     EnumChildWindows(top, PrintChild, 0);
