@@ -50,8 +50,11 @@ add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
 if(TARGET vokta)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
   install(FILES ${packaging}/vokta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT vokta)
-  configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
-  install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  # The roster's file type, which the desktop entry opens.
+  install(FILES ${packaging}/vokta.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME vokta.xml
+          COMPONENT vokta)
+  configure_file(${packaging}/vokta.metainfo.xml.in ${staged}/vokta.metainfo.xml @ONLY)
+  install(FILES ${staged}/vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           COMPONENT vokta)
   if(TARGET vokta_atk)
     install(TARGETS vokta_atk LIBRARY DESTINATION ${VOKTA_INSTALL_PLUGINDIR} COMPONENT vokta)

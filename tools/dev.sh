@@ -25,6 +25,7 @@ PACKAGES=(
   x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian debhelper dpkg-dev
+  xdg-utils libfile-mimeinfo-perl shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev
   strace valgrind jq
   libreoffice-calc-nogui
