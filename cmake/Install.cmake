@@ -19,10 +19,14 @@ list(APPEND VOKTA_COMPONENTS vokta-roster)
 set(vokta-roster_bindir ${CMAKE_INSTALL_BINDIR})
 set(vokta-roster_section 1)
 
-# The changelog names the version; a release without its entry is refused.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "debian/changelog has no entry for ${PROJECT_VERSION} at its top")
+# The Debian changelog, in a tree that has one (the upstream tarball has
+# none), names the version with its Debian revision; a release without its
+# entry is refused.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
+  if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}-[0-9]+\\) ")
+    message(FATAL_ERROR "debian/changelog has no entry for ${PROJECT_VERSION} at its top")
+  endif()
 endif()
 
 # Manual pages are installed compressed, as gzip -n writes them: without a
