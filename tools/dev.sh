@@ -25,7 +25,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-droid-fallback
   x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
-  desktop-file-utils appstream lintian debhelper dpkg-dev
+  desktop-file-utils appstream lintian debhelper dpkg-dev autopkgtest
   xdg-utils libfile-mimeinfo-perl shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev
   strace valgrind jq
