@@ -3,10 +3,16 @@
 // dialog does; a drop of anything but one file changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+// First: on Windows it brings in windows.h, whose MessageBox macro every
+// header naming the widgetset's MessageBox must then see too.
+#include "tests/support/MainWindowTest.h"
+
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
 #include "framework/ui/UserInput.h"
-#include "tests/support/MainWindowTest.h"
+#include "shell/EditorStart.h"
 
 using namespace test_support;
 
@@ -46,6 +52,16 @@ TEST_F(OpenTest, ANamedRosterLoadsAsAConfirmedDialogNameAndItsFolderIsTheDialogs
     widgetset.AnswerNextOpenDialog(std::nullopt);
     fw::user::Click(*nextRun.Button1);
     EXPECT_EQ(nextRun.OpenDialog1->InitialDir, dir.Path().string());
+}
+
+TEST_F(OpenTest, TheCommandLinesRosterIsTakenFromTheWorkingDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    startup::OpenFromCommandLine({startup::CommandLine::Request::Run, "busyo.bin", ""})(form);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(Now(), (Shown{842, rosterPath, rosterPath}));
+    EXPECT_EQ(form.OpenDialog1->InitialDir, dir.Path().string());
+    EXPECT_FALSE(startup::OpenFromCommandLine({}));  // no roster named: nothing to do
 }
 
 TEST_F(OpenTest, ANamedRosterThatFailsGivesTheDialogsMessageAndTheRosterShownStays) {
