@@ -5,6 +5,7 @@
 #include "framework/fltk/FltkWidgetset.h"
 #include "framework/fltk/accessibility/Accessibility.h"
 #include "framework/system/Console.h"
+#include "framework/system/UserLanguage.h"
 #include "resources/Resources.h"
 #include "shell/CommandLine.h"
 #include "shell/EditorStart.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // Answered before any window or display is touched.
     const startup::CommandLine line = startup::ParseCommandLine(fw::CommandLineArguments(argc, argv));
     if (std::optional<int> status = startup::AnswerWithoutWindow(line)) return *status;
+    fw::UseUserLanguage("vokta");
     fw::FltkWidgetset widgetset;
     widgetset.SetWindowIcons(resources::ApplicationIcons());
     fw::fltk::StartAccessibility();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/system/UserLanguage.h"
 #include "framework/win32/Win32Widgetset.h"
 #include "shell/CommandLine.h"
 #include "shell/EditorStart.h"
@@ -35,6 +36,7 @@ std::vector<std::string> Arguments() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const startup::CommandLine line = startup::ParseCommandLine(Arguments());
     if (std::optional<int> status = startup::AnswerWithoutWindow(line)) return *status;
+    fw::UseUserLanguage("vokta");
     fw::Win32Widgetset widgetset;
     return startup::RunProgram(widgetset, fw::ProgramFileName(), startup::EditorWindow,
                                startup::OpenFromCommandLine(line));

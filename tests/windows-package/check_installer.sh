@@ -131,7 +131,7 @@ win "$location\\Uninstall.exe" /S || fail "the uninstaller ends with status $?"
 settle
 [[ $(user_path) == "$other_folder" ]] || fail "the uninstall of an install with /NoPath changed PATH to: $(user_path)"
 
-files=(VOKTA2_E.html LICENSE.txt)
+files=(VOKTA2_E.html VOKTA2_E.en.html LICENSE.txt)
 shortcuts=(Uninstall.lnk)
 has_window=false
 for program in "${programs[@]}"; do
