@@ -76,7 +76,10 @@ int FormWindow::HandleDrop(int event) {
         peer->Dropped(std::string(Fl::event_text(), Fl::event_length()));
         return 1;
     }
-    if (!peer->TakesDrops()) return Fl_Double_Window::handle(event);
+    if (!peer->Model().OnDrop) return Fl_Double_Window::handle(event);
+    // The controls of a window that takes drops never see one; while another
+    // window is modal, the drop is refused.
+    if (Fl::modal() && Fl::modal() != this) return 0;
     // FLTK gives the release, and then the paste, to the widget below the
     // mouse: the window, not the control it is over.
     if (event != FL_DND_LEAVE) Fl::belowmouse(this);
@@ -290,10 +293,6 @@ void FormPeer::ApplyFocus(bool force) {
     if (target && current == target) return;
     if (target && target->visible_r() && target->active_r()) target->take_focus();
     else if (current != window_) Fl::focus(window_);
-}
-
-bool FormPeer::TakesDrops() const {
-    return form_.OnDrop && (!Fl::modal() || Fl::modal() == window_);
 }
 
 void FormPeer::Dropped(const std::string& utf8) {

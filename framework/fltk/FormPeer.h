@@ -33,9 +33,9 @@ public:
     FormPeer* peer = nullptr;  // cleared when the peer goes
 
 private:
-    // A drop: FLTK asks the window to take it (XDND), then hands over what
-    // was dropped as a paste event to the widget that took the release,
-    // this window; the controls on it never see drops.
+    // A drop on a form with OnDrop: FLTK asks the window to take it (XDND),
+    // then hands over what was dropped as a paste event to the widget that
+    // took the release, this window.
     int HandleDrop(int event);
 
     bool dropping_ = false;           // from a release taken to its paste
@@ -84,9 +84,6 @@ public:
     // Meta), moves the focus in the model's keyboard order and returns true.
     bool TabKey();
 
-    // True when the form takes drops now: it has OnDrop and no other
-    // window is modal.
-    bool TakesDrops() const;
     // What was dropped, as the drop's text; the form's OnDrop has it once
     // the current event is done (the drag's source is then told the drop
     // is over, whatever the handler shows meanwhile).
