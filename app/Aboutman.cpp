@@ -29,7 +29,8 @@ TfrmAboutMan::TfrmAboutMan(Component* owner) : Form(owner) {
                     {{{"FormCreate", Bind(&TfrmAboutMan::FormCreate)},
                       {"Timer1Timer", Bind(&TfrmAboutMan::Timer1Timer)},
                       {"Button1Click", Bind(&TfrmAboutMan::Button1Click)}},
-                     {{"FormClose", Bind(&TfrmAboutMan::FormClose)}}});
+                     {{"FormClose", Bind(&TfrmAboutMan::FormClose)}},
+                     {}});
     Panel1 = &Find<fw::Panel>("Panel1");
     Image2 = &Find<fw::Image>("Image2");
     Label1 = &Find<fw::Label>("Label1");

@@ -19,7 +19,7 @@ if(vokta IN_LIST PROGRAMS)
   list(APPEND expected usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html
        usr/share/vokta/VOKTA2_E.en.html usr/share/locale/en/LC_MESSAGES/vokta.mo
        usr/lib/vokta/plugins/vokta-atk.so usr/share/applications/vokta.desktop
-       usr/share/metainfo/org.example.vokta.metainfo.xml)
+       usr/share/metainfo/vokta.metainfo.xml usr/share/mime/packages/vokta.xml)
   foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/vokta.png)
   endforeach()

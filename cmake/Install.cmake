@@ -19,10 +19,14 @@ list(APPEND VOKTA_COMPONENTS vokta-roster)
 set(vokta-roster_bindir ${CMAKE_INSTALL_BINDIR})
 set(vokta-roster_section 1)
 
-# The changelog names the version; a release without its entry is refused.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "debian/changelog has no entry for ${PROJECT_VERSION} at its top")
+# The Debian changelog, in a tree that has one (the upstream tarball has
+# none), names the version with its Debian revision; a release without its
+# entry is refused.
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
+  if(NOT changelog_head MATCHES "^vokta \\(${PROJECT_VERSION}-[0-9]+\\) ")
+    message(FATAL_ERROR "debian/changelog has no entry for ${PROJECT_VERSION} at its top")
+  endif()
 endif()
 
 # Manual pages are installed compressed, as gzip -n writes them: without a
@@ -50,8 +54,11 @@ add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
 if(TARGET vokta)
   install(FILES ${VOKTA_HELP_DOCUMENTS} DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
   install(FILES ${packaging}/vokta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT vokta)
-  configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
-  install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  # The roster's file type, which the desktop entry opens.
+  install(FILES ${packaging}/vokta.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME vokta.xml
+          COMPONENT vokta)
+  configure_file(${packaging}/vokta.metainfo.xml.in ${staged}/vokta.metainfo.xml @ONLY)
+  install(FILES ${staged}/vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           COMPONENT vokta)
   if(TARGET vokta_atk)
     install(TARGETS vokta_atk LIBRARY DESTINATION ${VOKTA_INSTALL_PLUGINDIR} COMPONENT vokta)

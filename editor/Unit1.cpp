@@ -51,7 +51,8 @@ fw::EventHandlers TForm1::Handlers() {
                                 {"Button5Click", Bind(&TForm1::Button5Click)},
                                 {"Button6Click", Bind(&TForm1::Button6Click)},
                                 {"ComboBox1Change", Bind(&TForm1::ComboBox1Change)}},
-                               {{"FormClose", Bind(&TForm1::FormClose)}}};
+                               {{"FormClose", Bind(&TForm1::FormClose)}},
+                               {{"FormDrop", Bind(&TForm1::FormDrop)}}};
     for (const entry_checks::EntryCheck& check : entry_checks::Checks)
         handlers.Notify[check.Handler] = [maximum = check.Maximum](Component& sender) {
             entry_checks::CheckEntry(dynamic_cast<fw::Edit&>(sender), maximum);
@@ -71,6 +72,26 @@ void TForm1::FormClose(Component&, fw::CloseAction&) {
 void TForm1::Button1Click(Component&) {
     OpenDialog1->FileName = "";
     OpenDialog1->Execute();  // a cancel leaves the name empty, and the load fails
+    LoadDialogName();
+}
+
+void TForm1::OpenRoster(const fw::String& name) {
+    OpenDialog1->TakeName(name);
+    LoadDialogName();
+}
+
+// One file dropped loads as its name typed in the dialog would. Several
+// files, or something that is not a file, change nothing: the user is told
+// that it cannot be opened.
+void TForm1::FormDrop(Component&, const fw::Drop& drop) {
+    if (drop.Files.size() == 1 && drop.OtherItems.empty()) {
+        OpenRoster(drop.Files.front());
+        return;
+    }
+    fw::App().ShowMessage(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s は開けません"), drop.Description()));
+}
+
+void TForm1::LoadDialogName() {
     StatusBar1->SetPanelText(0, OpenDialog1->FileName);
     QovFileDump1->FileName = OpenDialog1->FileName;
     lastLoadFailed_ = !QovFileDump1->LoadFile();

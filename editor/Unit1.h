@@ -15,6 +15,10 @@ class TForm1 : public fw::Form {
 public:
     explicit TForm1(fw::Component* owner);
 
+    // Loads the roster name (from the command line, or dropped on the
+    // window) as a name confirmed in the file dialog is loaded.
+    void OpenRoster(const fw::String& name);
+
     // The record the entry fields show and are written back to; -1 for none.
     int CurrentIndex = 0;
 
@@ -49,6 +53,11 @@ private:
     void Button5Click(fw::Component& sender);
     void Button6Click(fw::Component& sender);
     void ComboBox1Change(fw::Component& sender);
+    void FormDrop(fw::Component& sender, const fw::Drop& drop);
+
+    // Loads the dialog's file name: the status bar shows it, the image takes
+    // the file, and the list its names.
+    void LoadDialogName();
 
     // The entry field of each attribute, in the roster's fixed order.
     fw::Edit& FieldOf(int attribute);

@@ -2,7 +2,7 @@
 """Draws the About box's pictures and the application icon with ImageMagick
 and writes them as XPM files beside this script, which the build compiles in;
 the icon also as the PNG files in icons/ that are installed for the desktop,
-and as icons/vokta.ico (16, 32 and 48 pixels) for the Windows program.
+and as icons/vokta.ico for the Windows program, drawn the same way.
 
 Run it again after changing a drawing: python3 resources/make_pictures.py
 Needs ImageMagick's convert; the build itself does not.
@@ -11,6 +11,7 @@ import math
 import pathlib
 import random
 import string
+import struct
 import subprocess
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -19,6 +20,10 @@ PAPER = "#efe4cb"
 INDIGO = "#2b3a67"
 # The sizes of the installed icon PNGs.
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The sizes of the Windows icon's 32-bit images: the small and large icons
+# at 100 % to 200 % scale, and Explorer's views; 256 is a PNG image.
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64)
+WINDOWS_ICON_PNG_SIZE = 256
 
 
 def castle(scale, left, top, ink, windows):
@@ -90,15 +95,17 @@ def emblem():
             *castle(0.84, 22, 20, PAPER, INDIGO), "-resize", "32x32", "-colors", "256"]
 
 
-def icon(size):
+def icon(size, colours=256):
     """The castle before a red sun on indigo, size x size: drawn at 768 x 768
-    so that even the largest icon is scaled down, never up."""
+    so that even the largest icon is scaled down, never up; in at most
+    colours colours (None: in every colour the scaling gives)."""
+    reduce = ["-colors", str(colours)] if colours else []
     k = 4
     return ["-size", f"{192 * k}x{192 * k}", f"xc:{INDIGO}",
             "-fill", "none", "-stroke", PAPER, "-strokewidth", f"{4 * k}",
             "-draw", f"rectangle {8 * k},{8 * k} {183 * k},{183 * k}", "-stroke", "none",
             "-fill", "#c8452f", "-draw", f"circle {140 * k},{52 * k} {140 * k},{78 * k}",
-            *castle(1.6 * k, 16 * k, 22 * k, PAPER, INDIGO), "-resize", f"{size}x{size}", "-colors", "256"]
+            *castle(1.6 * k, 16 * k, 22 * k, PAPER, INDIGO), "-resize", f"{size}x{size}", *reduce]
 
 
 def pixels(commands):
@@ -133,11 +140,38 @@ def write_xpm(name, commands):
     (HERE / f"{name}.xpm").write_text(text)
 
 
+def convert(commands, output):
+    """The bytes convert writes for commands in the format output names."""
+    return subprocess.run(["convert", "-seed", "7", *commands, "-depth", "8", "-strip", output],
+                          check=True, capture_output=True).stdout
+
+
+def icon_dib(size):
+    """The icon as an icon file's 32-bit image: a bottom-up BGRA bitmap
+    with its alpha channel, then the (unused, all clear) AND mask."""
+    rgba = convert(icon(size, colours=None) + ["-alpha", "on"], "rgba:-")
+    assert len(rgba) == size * size * 4
+    rows = [rgba[y * size * 4:(y + 1) * size * 4] for y in range(size)]
+    bgra = b"".join(bytes(row[i + c] for i in range(0, len(row), 4) for c in (2, 1, 0, 3)) for row in reversed(rows))
+    mask = bytes((size + 31) // 32 * 4 * size)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(bgra) + len(mask), 0, 0, 0, 0)
+    return header + bgra + mask
+
+
 def write_ico():
-    """Writes icons/vokta.ico, for the Windows program, from the PNG icons of
-    16, 32 and 48 pixels."""
-    sizes = [HERE / "icons" / f"vokta-{size}.png" for size in (16, 32, 48)]
-    subprocess.run(["convert", *sizes, HERE / "icons" / "vokta.ico"], check=True)
+    """Writes icons/vokta.ico, for the Windows program: the icon drawn at
+    each of WINDOWS_ICON_SIZES as a 32-bit image, and at 256 pixels as a
+    PNG image, as Windows Vista and later take the largest size."""
+    images = [(size, icon_dib(size)) for size in WINDOWS_ICON_SIZES]
+    images.append((WINDOWS_ICON_PNG_SIZE, convert(icon(WINDOWS_ICON_PNG_SIZE, colours=None), "png32:-")))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    data = b""
+    for size, image in images:
+        # A width or height of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset + len(data))
+        data += image
+    (HERE / "icons" / "vokta.ico").write_bytes(directory + data)
 
 
 if __name__ == "__main__":

@@ -11,19 +11,22 @@
 namespace startup {
 
 int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
-               const MainWindowFactory& createMainWindow) {
+               const MainWindowFactory& createMainWindow, const StartedEvent& started) {
     fw::Application application(widgetset, programPath);
     // Held until the program returns; the kernel drops it should it die.
     std::optional<fw::InstanceLock> marker = fw::InstanceLock::Acquire(InstanceMarker);
     if (!marker) {
         application.ShowMessage(fw::Translate("すでに起動しています"));
+        widgetset.ActivateRunningCopy();
         return 0;
     }
     if (!marker->IsHeld())
         std::fputs("vokta: no private directory for the single-instance lock; running without the guard\n", stderr);
     try {
         std::unique_ptr<fw::Form> mainWindow = createMainWindow();
-        application.Run(*mainWindow);
+        application.Run(*mainWindow, [&] {
+            if (started) started(*mainWindow);
+        });
     } catch (const fw::Exception& failure) {
         application.ShowException(failure);
     }

@@ -13,15 +13,18 @@ namespace startup {
 constexpr const char* InstanceMarker = "AppMutex";
 
 using MainWindowFactory = std::function<std::unique_ptr<fw::Form>()>;
+// What the program does once its main window is shown (the roster named on
+// the command line loads here), as an event handler does.
+using StartedEvent = std::function<void(fw::Form& mainWindow)>;
 
 // Runs the program over widgetset: takes the instance marker, or shows
-// "すでに起動しています" and ends when another copy holds it (when no
-// marker can be kept, it says so on standard error and runs unguarded);
-// otherwise
-// creates the main window and runs until it closes. A framework failure
-// escaping that is shown in the default error display. Returns the exit
-// code, 0 in every case.
+// "すでに起動しています", brings the running copy's window to the front
+// and ends when another copy holds it (when no marker can be kept, it says
+// so on standard error and runs unguarded); otherwise creates the main
+// window, shows it, raises started and runs until it closes. A framework
+// failure escaping that is shown in the default error display. Returns the
+// exit code, 0 in every case.
 int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
-               const MainWindowFactory& createMainWindow);
+               const MainWindowFactory& createMainWindow, const StartedEvent& started = {});
 
 }  // namespace startup

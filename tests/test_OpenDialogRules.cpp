@@ -62,6 +62,12 @@ TEST(OpenDialogRules, WalksFolders) {
     EXPECT_EQ(FolderOf("/busyo.bin"), "/");
     EXPECT_EQ(FolderOf("busyo.bin"), "");
     EXPECT_EQ(FolderOf("/能見/十蔵"), "/能見");  // 0x5C trail bytes are no separators
+#ifdef _WIN32
+    EXPECT_EQ(FolderOf("C:\\save\\busyo.bin"), "C:\\save");
+    EXPECT_EQ(FolderOf("C:\\busyo.bin"), "C:\\");
+    EXPECT_EQ(FolderOf("C:\\能見\\十蔵"), "C:\\能見");  // nor on Windows
+    EXPECT_EQ(FolderOf("C:\\a/b"), "C:\\a");
+#endif
     EXPECT_EQ(EnterFolder("/a/b", ".."), "/a");
     EXPECT_EQ(EnterFolder("/a", ".."), "/");
     EXPECT_EQ(EnterFolder("/", ".."), "/");

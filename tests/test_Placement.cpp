@@ -37,7 +37,8 @@ public:
             {{{"FormCreate", [this](fw::Component&) { placement::RestorePlacement(*this, placement::MainWindowKey); }}},
              {{"FormClose", [this](fw::Component&, fw::CloseAction&) {
                    placement::StorePlacement(*this, placement::MainWindowKey);
-               }}}});
+               }}},
+             {}});
         Created();
     }
 };

@@ -152,6 +152,8 @@ TEST_F(StartUpTest, SecondCopyIsRefusedUntilTheFirstHasEnded) {
         EXPECT_EQ(widgetset.Messages[0].Caption, "vokta");
         EXPECT_EQ(widgetset.Messages[0].Icon, fw::MessageIcon::None);
         EXPECT_EQ(widgetset.Messages[0].Buttons, fw::MessageButtons::Ok);
+        EXPECT_EQ(widgetset.RunningCopyActivations, 1) << "then the running copy comes to the front";
+        widgetset.RunningCopyActivations = 0;
 
         if (killed) {
             first.Kill();
@@ -163,10 +165,24 @@ TEST_F(StartUpTest, SecondCopyIsRefusedUntilTheFirstHasEnded) {
         EXPECT_EQ(Start(), 0);
         EXPECT_TRUE(mainWindowMade);
         EXPECT_TRUE(widgetset.Messages.empty());
+        EXPECT_EQ(widgetset.RunningCopyActivations, 0);
     }
 }
 
 #endif
+
+TEST_F(StartUpTest, TheStartedEventRunsOnceTheMainWindowIsShownAndItsFailureIsShown) {
+    std::vector<bool> shownWhenStarted;
+    EXPECT_EQ(startup::RunProgram(widgetset, "/usr/bin/vokta", SmallMainWindow,
+                                  [&](fw::Form& mainWindow) {
+                                      shownWhenStarted.push_back(mainWindow.Showing());
+                                      throw fw::FileOpenError("ﾌｧｲﾙ x は開けません");
+                                  }),
+              0);
+    EXPECT_EQ(shownWhenStarted, std::vector<bool>{true});
+    ASSERT_EQ(widgetset.Messages.size(), 1u);
+    EXPECT_EQ(widgetset.Messages[0].Text, "ﾌｧｲﾙ x は開けません.");
+}
 
 TEST_F(StartUpTest, FrameworkFailureDuringStartUpIsShownAndEndsWithZero) {
     EXPECT_EQ(Start([]() -> std::unique_ptr<fw::Form> { throw fw::FileOpenError("起動できません"); }), 0);

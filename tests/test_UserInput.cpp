@@ -23,6 +23,7 @@ protected:
             "  button C box=0,60,50,20 tab=2 OnClick=Click\n",
             {{{"Exit", [this](fw::Component& sender) { Record("exit " + sender.Name); }},
               {"Click", [this](fw::Component&) { Record("click"); }}},
+             {},
              {}});
         a = &form.Find<fw::Edit>("A");
         b = &form.Find<fw::Edit>("B");

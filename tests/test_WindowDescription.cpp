@@ -76,7 +76,7 @@ TEST_F(DescriptionTest, FaultsNameTheirLine) {
         {"form F\n  memo M lines=-1", "line 2: line count outside 0 to 10000: -1"},
         {"form F\n  memo M lines=2000000000", "line 2: line count outside 0 to 10000: 2000000000"},
     };
-    fw::EventHandlers handlers{{{"H", [](fw::Component&) {}}}, {}};
+    fw::EventHandlers handlers{{{"H", [](fw::Component&) {}}}, {}, {}};
     for (const Case& c : cases) {
         fw::Form form(nullptr);
         try {

@@ -7,6 +7,7 @@
 #   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
 #   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
 #   tools/dev.sh windows-package  windows, then make its installer and zip in ./build-windows
+#   tools/dev.sh dist [FOLDER]  the tree's upstream tarball vokta_VERSION.orig.tar.xz in ./build (or FOLDER)
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
@@ -24,7 +25,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-droid-fallback
   x11-xserver-utils libfontconfig-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
-  desktop-file-utils appstream lintian debhelper dpkg-dev
+  desktop-file-utils appstream lintian debhelper dpkg-dev autopkgtest
+  xdg-utils libfile-mimeinfo-perl shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev
   strace valgrind jq
   libreoffice-calc-nogui
@@ -159,6 +161,28 @@ windows_package() {
   (cd "$BUILD_WINDOWS" && cpack)
 }
 
+# The upstream tarball of the files git tracks or would track, as they are
+# now, in a folder vokta-VERSION: byte for byte the same from the same
+# files, whoever made it when (names sorted, the changelog's time, no
+# owners, modes without the umask's say). The Debian packaging (debian/) is
+# no part of it: dpkg-buildpackage takes the tarball as the upstream source
+# and debian/ as Debian's own.
+dist() {
+  local out=${1:-$BUILD} changelog="$ROOT/debian/changelog" version epoch folder tarball
+  version=$(dpkg-parsechangelog -l "$changelog" -SVersion)
+  version=${version%-*}
+  epoch=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
+  folder="vokta-$version"
+  mkdir -p "$out"
+  tarball="$(cd "$out" && pwd)/vokta_$version.orig.tar.xz"
+  git -C "$ROOT" ls-files -z --cached --others --exclude-standard -- . ':!debian' |
+    (cd "$ROOT" && tar --null -T - --ignore-failed-read --sort=name --format=gnu --mtime="@$epoch" \
+      --owner=0 --group=0 --numeric-owner --mode=u+rw,go-w,go+rX --transform="s|^|$folder/|" -cf -) |
+    xz -9 -T1 >"$tarball.part"
+  mv "$tarball.part" "$tarball"
+  echo "$tarball"
+}
+
 case "${1:-}" in
   deps) deps ;;
   build) build ;;
@@ -167,5 +191,6 @@ case "${1:-}" in
   windows) windows ;;
   windows-test) windows_test ;;
   windows-package) windows_package ;;
-  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package" ;;
+  dist) dist "${2:-}" ;;
+  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package|dist" ;;
 esac

@@ -213,6 +213,7 @@ std::map<String, Setter> FormProperties() {
          })},
         {"OnCreate", Bind(&Form::OnCreate, &EventHandlers::Notify)},
         {"OnClose", Bind(&Form::OnClose, &EventHandlers::Close)},
+        {"OnDrop", Bind(&Form::OnDrop, &EventHandlers::Drop)},
     };
 }
 

@@ -16,6 +16,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
 #include "framework/fltk/PaintBoxPeer.h"
+#include "framework/fltk/RunningCopy.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/ui/Application.h"
@@ -117,6 +118,8 @@ MessageAnswer FltkWidgetset::MessageBox(const String& text, const String& captio
 }
 
 bool FltkWidgetset::ExecuteOpenDialog(OpenDialog& dialog) { return fltk::RunOpenDialog(dialog); }
+
+void FltkWidgetset::ActivateRunningCopy() { fltk::ActivateRunningCopy(); }
 
 void FltkWidgetset::ShowHelp(const String& helpFile, int context) { fltk::ShowHelpDocument(helpFile, context); }
 

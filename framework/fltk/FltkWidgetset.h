@@ -55,6 +55,7 @@ public:
     void TimerChanged(Timer& timer, bool running) override;
     std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) override;
 
+    void ActivateRunningCopy() override;
     Size ScreenSize() override;
     Size FrameSize(Form& form) override;
 

@@ -13,6 +13,7 @@
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/system/Encoding.h"
+#include "framework/ui/DroppedText.h"
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
@@ -57,9 +58,33 @@ int FormWindow::handle(int event) {
     case FL_FOCUS:
     case FL_KEYBOARD:
         return peer->HandleWindowEvent(event);
+    case FL_DND_ENTER:
+    case FL_DND_DRAG:
+    case FL_DND_LEAVE:
+    case FL_DND_RELEASE:
+    case FL_PASTE:
+        return HandleDrop(event);
     default:
         return Fl_Double_Window::handle(event);
     }
+}
+
+int FormWindow::HandleDrop(int event) {
+    if (event == FL_PASTE) {
+        if (!dropping_) return Fl_Double_Window::handle(event);
+        dropping_ = false;
+        peer->Dropped(std::string(Fl::event_text(), Fl::event_length()));
+        return 1;
+    }
+    if (!peer->Model().OnDrop) return Fl_Double_Window::handle(event);
+    // The controls of a window that takes drops never see one; while another
+    // window is modal, the drop is refused.
+    if (Fl::modal() && Fl::modal() != this) return 0;
+    // FLTK gives the release, and then the paste, to the widget below the
+    // mouse: the window, not the control it is over.
+    if (event != FL_DND_LEAVE) Fl::belowmouse(this);
+    dropping_ = event == FL_DND_RELEASE;
+    return 1;
 }
 
 void FormWindow::resize(int x, int y, int w, int h) {
@@ -95,6 +120,7 @@ FormPeer::FormPeer(Form& form) : form_(form), knownFrame_(ExpectedFrame(form.Bor
 }
 
 FormPeer::~FormPeer() {
+    Fl::remove_timeout(DeliverDrop, this);
     std::erase(LivePeers(), this);
     for (ControlPeerBase* peer : peers_) peer->FormGone();
     peers_.clear();
@@ -267,6 +293,19 @@ void FormPeer::ApplyFocus(bool force) {
     if (target && current == target) return;
     if (target && target->visible_r() && target->active_r()) target->take_focus();
     else if (current != window_) Fl::focus(window_);
+}
+
+void FormPeer::Dropped(const std::string& utf8) {
+    drop_ = DroppedText(utf8);
+    Fl::add_timeout(0.0, DeliverDrop, this);
+}
+
+void FormPeer::DeliverDrop(void* data) {
+    auto* self = static_cast<FormPeer*>(data);
+    if (!self->drop_) return;
+    const Drop drop = std::move(*self->drop_);
+    self->drop_.reset();
+    fw::user::DropOn(self->form_, drop);
 }
 
 int FormPeer::HandleWindowEvent(int event) {

@@ -6,6 +6,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/fltk/ControlPeerBase.h"
@@ -32,6 +33,12 @@ public:
     FormPeer* peer = nullptr;  // cleared when the peer goes
 
 private:
+    // A drop on a form with OnDrop: FLTK asks the window to take it (XDND),
+    // then hands over what was dropped as a paste event to the widget that
+    // took the release, this window.
+    int HandleDrop(int event);
+
+    bool dropping_ = false;           // from a release taken to its paste
     bool drawn_ = false;              // since it was last shown
     bool focusWhenDrawn_ = false;
 };
@@ -77,6 +84,11 @@ public:
     // Meta), moves the focus in the model's keyboard order and returns true.
     bool TabKey();
 
+    // What was dropped, as the drop's text; the form's OnDrop has it once
+    // the current event is done (the drag's source is then told the drop
+    // is over, whatever the handler shows meanwhile).
+    void Dropped(const std::string& utf8);
+
     // FormWindow's events.
     int HandleWindowEvent(int event);
     void WindowResized();
@@ -91,6 +103,7 @@ private:
     void RequestPlacement(const Rect& client);
     void ForgetPlacementRequest();
     static void PlacementRequestTimedOut(void* peer);
+    static void DeliverDrop(void* peer);
 
     Form& form_;
     FormWindow* window_ = nullptr;
@@ -109,6 +122,7 @@ private:
         int RepeatsLeft = 0;
     };
     std::optional<PlacementRequest> request_;
+    std::optional<Drop> drop_;  // dropped, not yet delivered
 };
 
 }  // namespace fw::fltk

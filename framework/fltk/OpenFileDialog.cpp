@@ -25,7 +25,6 @@
 #include "framework/fltk/ScreenScale.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
-#include "framework/system/Registry.h"
 #include "framework/ui/OpenDialogPlaces.h"
 #include "framework/ui/OpenDialogRules.h"
 #include "framework/base/Translation.h"
@@ -113,27 +112,6 @@ public:
 String EnvironmentFolder(const char* name) {
     const char* value = std::getenv(name);
     return value && *value == '/' ? Utf8ToCp932(value) : String();
-}
-
-// The key and value that keep the dialog's folder across runs.
-constexpr const char* kFolderValue = "InitialDir";
-
-String StoredFolder(const String& key) {
-    Registry registry;
-    try {
-        return registry.OpenKey(key, false) ? registry.ReadString(kFolderValue) : String();
-    } catch (const RegistryError&) {
-        return String();
-    }
-}
-
-// A failure to store it costs only the next run's starting folder.
-void StoreFolder(const String& key, const String& folder) {
-    Registry registry;
-    try {
-        if (registry.OpenKey(key, true)) registry.WriteString(kFolderValue, folder);
-    } catch (const RegistryError&) {
-    }
 }
 
 // The dialog offers the filter's first choice; no filter lists no files.
@@ -385,7 +363,6 @@ private:
 }  // namespace
 
 bool RunOpenDialog(OpenDialog& dialog) {
-    if (dialog.InitialDir.empty() && !dialog.SettingsKey.empty()) dialog.InitialDir = StoredFolder(dialog.SettingsKey);
     SetUpLook();
     Fl_Group::current(nullptr);
     DialogWindow window(dialog, DialogWindow::WidthFor(dialog.Filter));
@@ -396,10 +373,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     TakeKeyboardFocus(&window);
     window.FocusName();
     while (window.shown()) Fl::wait();
-    if (!window.Confirmed()) return false;
-    String folder = open_dialog::FolderOf(dialog.FileName);
-    if (!dialog.SettingsKey.empty() && FolderExists(folder)) StoreFolder(dialog.SettingsKey, folder);
-    return true;
+    return window.Confirmed();
 }
 
 }  // namespace fw::fltk

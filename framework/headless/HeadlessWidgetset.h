@@ -53,6 +53,9 @@ public:
     void TickTimers();
     bool TimerRunning(const Timer& timer) const { return timers_.contains(const_cast<Timer*>(&timer)); }
 
+    // How often the running copy was asked to come to the front.
+    int RunningCopyActivations = 0;
+
     Size Screen{1280, 1024};
     Size Frame{0, 0};
 
@@ -67,6 +70,7 @@ public:
     void ShowHelp(const String& helpFile, int context) override { HelpRequests.push_back({helpFile, context}); }
     void TimerChanged(Timer& timer, bool running) override;
     std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) override;
+    void ActivateRunningCopy() override { ++RunningCopyActivations; }
     Size ScreenSize() override { return Screen; }
     Size FrameSize(Form&) override { return Frame; }
 

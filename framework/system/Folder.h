@@ -28,4 +28,8 @@ String RealFolder(const String& path);
 // The process's working directory; "" when it cannot be told.
 String WorkingFolder();
 
+// path taken from the working directory when it is relative, its links
+// left as they are; path itself when it cannot be told.
+String AbsolutePath(const String& path);
+
 }  // namespace fw

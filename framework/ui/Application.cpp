@@ -65,9 +65,10 @@ bool Application::Dispatch(const std::function<void()>& handler) {
     }
 }
 
-void Application::Run(Form& mainForm) {
+void Application::Run(Form& mainForm, const std::function<void()>& started) {
     mainForm_ = &mainForm;
     Dispatch([&] { mainForm.Show(); });
+    if (started && mainForm.Showing()) Dispatch(started);
     widgetset_.Run(mainForm);
     mainForm_ = nullptr;
 }

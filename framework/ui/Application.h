@@ -44,8 +44,9 @@ public:
     void ModalShown() { ++modalRuns_; }
 
     Form* MainForm() const { return mainForm_; }
-    // Shows mainForm and runs events until it closes.
-    void Run(Form& mainForm);
+    // Shows mainForm, runs started as an event handler, then runs events
+    // until the form closes.
+    void Run(Form& mainForm, const std::function<void()>& started = {});
 
 private:
     Widgetset& widgetset_;

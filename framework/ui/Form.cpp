@@ -131,4 +131,14 @@ Rect Form::Centred(Size outer) const {
             outer.Width, outer.Height};
 }
 
+String Drop::Description() const {
+    constexpr std::size_t kLongest = 200;
+    String text;
+    for (const std::vector<String>* items : {&Files, &OtherItems})
+        for (const String& item : *items) text += (text.empty() ? "" : " ") + item;
+    std::size_t end = 0;
+    while (end < text.size() && end < kLongest) end += CharacterLength(text, end);
+    return end < text.size() ? text.substr(0, end) + "…" : text;
+}
+
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/ui/Control.h"
 
@@ -16,10 +17,24 @@ enum class CloseAction { None, Hide };
 
 using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
 
+// What the user dropped on a window: the files among it, and whether
+// anything that is not a file came with them.
+struct Drop {
+    std::vector<String> Files;
+    // What is not a file (a web address, a piece of text), as it came.
+    std::vector<String> OtherItems;
+
+    // The drop as a message names it: its items one after another, cut
+    // short after some 200 bytes.
+    String Description() const;
+};
+using DropEvent = std::function<void(Component& sender, const Drop& drop)>;
+
 // The handlers a window description may bind events to, by name.
 struct EventHandlers {
     std::map<String, NotifyEvent> Notify;
     std::map<String, CloseEvent> Close;
+    std::map<String, DropEvent> Drop;
 };
 
 class Form : public Control {
@@ -44,6 +59,8 @@ public:
 
     NotifyEvent OnCreate;
     CloseEvent OnClose;
+    // Something was dropped on the window; a window without it takes no drops.
+    DropEvent OnDrop;
 
     bool Showing() const { return showing_; }
     // Shows the window; centred the first time when Position asks for it.
@@ -85,6 +102,12 @@ protected:
     CloseEvent Bind(void (Window::*handler)(Component&, CloseAction&)) {
         return [this, handler](Component& sender, CloseAction& action) {
             (static_cast<Window*>(this)->*handler)(sender, action);
+        };
+    }
+    template <typename Window>
+    DropEvent Bind(void (Window::*handler)(Component&, const Drop&)) {
+        return [this, handler](Component& sender, const Drop& drop) {
+            (static_cast<Window*>(this)->*handler)(sender, drop);
         };
     }
 

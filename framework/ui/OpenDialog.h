@@ -15,12 +15,18 @@ public:
     // confirmed name makes its folder the next one.
     String InitialDir;
     // The registry key that keeps the folder of the last confirmed name
-    // across runs, where the platform's dialog does not keep it itself;
-    // "" keeps it for the run only.
+    // across runs; "" keeps it for the run only.
     String SettingsKey;
 
     // Shows the dialog; true when the user confirmed a name, now in FileName.
     bool Execute();
+    // Takes name as though the user had confirmed it in the dialog: a
+    // roster named on the command line or dropped on the window.
+    void TakeName(const String& name);
+
+private:
+    // The confirmed FileName's folder becomes the one the dialog opens in.
+    void Confirmed();
 };
 
 }  // namespace fw

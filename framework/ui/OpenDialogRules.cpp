@@ -14,10 +14,29 @@ String ExpandHome(const String& typed, const String& home) {
     return typed.size() <= 2 ? home : JoinPath(home, typed.substr(2));
 }
 
+namespace {
+
+// Windows takes "\" between folders as well as "/"; in CP932 that byte may
+// also be the second of a double-byte character, so paths are read by
+// character.
+#ifdef _WIN32
+constexpr bool kWindowsPaths = true;
+#else
+constexpr bool kWindowsPaths = false;
+#endif
+
+bool IsSeparator(char c) { return c == '/' || (kWindowsPaths && c == '\\'); }
+
+}  // namespace
+
 String FolderOf(const String& path) {
-    std::size_t slash = path.rfind('/');
+    std::size_t slash = String::npos;
+    for (std::size_t at = 0; at < path.size(); at += CharacterLength(path, at))
+        if (IsSeparator(path[at])) slash = at;
     if (slash == String::npos) return String();
-    return slash == 0 ? String("/") : path.substr(0, slash);
+    // A root keeps its separator: "/", and on Windows "C:\".
+    const bool root = slash == 0 || (kWindowsPaths && slash == 2 && path[1] == ':');
+    return path.substr(0, root ? slash + 1 : slash);
 }
 
 String EnterFolder(const String& folder, const String& name) {

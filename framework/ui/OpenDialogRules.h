@@ -20,7 +20,8 @@ String JoinPath(const String& folder, const String& typed);
 // "~", as a shell reads it; any other name, or no home known, as it is.
 String ExpandHome(const String& typed, const String& home);
 
-// The folder part of a path: "/a/b" gives "/a", "/a" gives "/", a bare name "".
+// The folder part of a path: "/a/b" gives "/a", "/a" gives "/", a bare name
+// ""; on Windows "C:\a\b" gives "C:\a" and "C:\a" gives "C:\".
 String FolderOf(const String& path);
 
 // The folder shown after entering entry name of folder (".." goes up).

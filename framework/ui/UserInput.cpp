@@ -59,6 +59,11 @@ void CloseBox(Form& form) {
     App().Dispatch([&] { form.Close(); });
 }
 
+void DropOn(Form& form, const Drop& drop) {
+    if (!form.OnDrop || !form.Enabled()) return;
+    App().Dispatch([&] { form.OnDrop(form, drop); });
+}
+
 void FrameMoved(Form& form, const Rect& bounds) { form.SetBounds(bounds); }
 
 }  // namespace fw::user

@@ -11,6 +11,7 @@ class ComboBox;
 class Control;
 class Edit;
 class Form;
+struct Drop;
 struct Rect;
 
 namespace user {
@@ -35,6 +36,8 @@ void Pick(ComboBox& list, int index);
 void Click(Button& button);
 // The frame's close box.
 void CloseBox(Form& form);
+// The user dropped something on the window (from a file manager).
+void DropOn(Form& form, const Drop& drop);
 // The user moved or resized the window by its frame; bounds is the new
 // outer box. Raises no event: the form keeps it for its placement.
 void FrameMoved(Form& form, const Rect& bounds);

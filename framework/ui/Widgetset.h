@@ -44,6 +44,11 @@ public:
     virtual void TimerChanged(Timer& timer, bool running) = 0;
     virtual std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) = 0;
 
+    // Brings the main window of the copy of the program that runs already
+    // to the front and activates it, as the user asked for by starting
+    // another copy; nothing when none is found.
+    virtual void ActivateRunningCopy() = 0;
+
     virtual Size ScreenSize() = 0;
     // What the window frame adds to a form's client area.
     virtual Size FrameSize(Form& form) = 0;

@@ -81,6 +81,8 @@ bool RunOpenDialog(OpenDialog& dialog) {
     request.nFilterIndex = 1;
     request.lpstrFile = name.data();
     request.nMaxFile = static_cast<DWORD>(name.size());
+    const std::wstring folder = Wide(dialog.InitialDir);
+    if (!folder.empty()) request.lpstrInitialDir = folder.c_str();
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (!openFileName(&request)) return false;
     // A character CP932 cannot hold becomes "?", which no file name has: the

@@ -1,6 +1,7 @@
 #include "framework/win32/FormPeer.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "framework/win32/ControlPeerBase.h"
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Peers.h"
+#include "framework/win32/SystemLibrary.h"
 #include "framework/win32/WinText.h"
 
 namespace fw::win32 {
@@ -20,6 +22,22 @@ constexpr UINT FollowFocus = WM_APP + 1;
 // Windows 8.1 and later: the window's monitor has another scale (the
 // headers of Windows XP do not name it).
 constexpr UINT DpiChangedMessage = 0x02E0;
+
+// The files Explorer dropped, in CP932: a drop on a window reaches it
+// as files only.
+Drop DroppedFiles(HDROP handle) {
+    const auto queryFile = SystemFunctionAs<decltype(&DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
+    const auto finish = SystemFunctionAs<decltype(&DragFinish)>(L"shell32.dll", "DragFinish");
+    Drop drop;
+    const UINT count = queryFile ? queryFile(handle, 0xFFFFFFFF, nullptr, 0) : 0;
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring name(queryFile(handle, i, nullptr, 0) + 1, L'\0');
+        name.resize(queryFile(handle, i, name.data(), static_cast<UINT>(name.size())));
+        drop.Files.push_back(Narrow(name));
+    }
+    if (finish) finish(handle);
+    return drop;
+}
 
 HWND OwnerWindow(Form& form) {
     for (Component* owner = form.Owner(); owner; owner = owner->Owner())
@@ -37,6 +55,12 @@ DWORD FormPeer::Style(FormBorder border) {
 
 DWORD FormPeer::ExStyle(FormBorder border) {
     return border == FormBorder::Dialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : WS_EX_WINDOWEDGE;
+}
+
+// A form with OnDrop takes files dropped from Explorer (WM_DROPFILES), as
+// DragAcceptFiles would mark it, without loading the shell at start.
+DWORD FormPeer::ExStyleOf(const Form& form) {
+    return ExStyle(form.Border()) | (form.OnDrop ? WS_EX_ACCEPTFILES : 0);
 }
 
 FrameExtents FormPeer::Frame(FormBorder border) {
@@ -79,7 +103,7 @@ void FormPeer::RegisterClassOnce() {
 FormPeer::FormPeer(Form& form) : form_(form), scale_(ScreenScale()) {
     RegisterClassOnce();
     const Rect r = OuterPixels();
-    window_ = CreateWindowExW(ExStyle(form.Border()), FormClass, Wide(form.Text()).c_str(), Style(form.Border()),
+    window_ = CreateWindowExW(ExStyleOf(form), FormClass, Wide(form.Text()).c_str(), Style(form.Border()),
                               r.Left, r.Top, std::max(1, r.Width), std::max(1, r.Height),
                               OwnerWindow(form), nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return;
@@ -97,10 +121,13 @@ FormPeer::~FormPeer() {
     DestroyWindow();
 }
 
-FormPeer* FormPeer::OfWindow(HWND window) {
-    if (!window) return nullptr;
+bool FormPeer::IsFormWindow(HWND window) {
     wchar_t name[16] = {};
-    if (!GetClassNameW(window, name, 16) || std::wstring(name) != FormClass) return nullptr;
+    return window && GetClassNameW(window, name, 16) && std::wstring(name) == FormClass;
+}
+
+FormPeer* FormPeer::OfWindow(HWND window) {
+    if (!IsFormWindow(window)) return nullptr;
     return reinterpret_cast<FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
@@ -240,6 +267,9 @@ LRESULT FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS:
         ApplyFocus();
+        return 0;
+    case WM_DROPFILES:
+        fw::user::DropOn(form_, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
         return 0;
     case DpiChangedMessage:
         DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

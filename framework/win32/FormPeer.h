@@ -24,10 +24,13 @@ public:
 
     // The peer whose window is window, if any.
     static FormPeer* OfWindow(HWND window);
+    // True when window is a form's window, of this program or another copy.
+    static bool IsFormWindow(HWND window);
     // The window styles for a border, and what the frame adds to the client
     // area with them.
     static DWORD Style(FormBorder border);
     static DWORD ExStyle(FormBorder border);
+    static DWORD ExStyleOf(const Form& form);
     static FrameExtents Frame(FormBorder border);
 
     Form& Model() const { return form_; }

@@ -14,6 +14,7 @@
 #include "framework/win32/FormPeer.h"
 #include "framework/win32/ListFindBox.h"
 #include "framework/win32/PaintBoxPeer.h"
+#include "framework/win32/RunningCopy.h"
 #include "framework/win32/WinText.h"
 
 namespace fw {
@@ -164,6 +165,8 @@ LRESULT CALLBACK Win32Widgetset::TimerProcedure(HWND window, UINT message, WPARA
 std::unique_ptr<Canvas> Win32Widgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<win32::GdiCanvas>(paintBox);
 }
+
+void Win32Widgetset::ActivateRunningCopy() { win32::ActivateRunningCopy(); }
 
 Size Win32Widgetset::ScreenSize() {
     return win32::ScreenScale().Units(Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});

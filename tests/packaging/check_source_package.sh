@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian source package and its binary packages from a copy of
-# the source tree's files (those git tracks or would track, as they are
-# now) with dpkg-buildpackage, and checks them: lintian finds no error and
-# no warning in the .changes (it prints the notes it still has), each
-# program and its manual page lie where the packages' sections put them,
-# vokta-roster needs no display library and no font, and no packaged file
-# names the folder it was built in or /usr/local.
-#   check_source_package.sh SOURCE LINTIAN
+# Builds the Debian source package and its binary packages as a packager
+# does: the upstream tarball made of the source tree's files (those git
+# tracks or would track, as they are now) by tools/dev.sh dist, unpacked,
+# the tree's debian/ put into it, and dpkg-buildpackage run there. Then checks them: the version is
+# 1.0.0-1 over that tarball, the compiler took no -Werror, lintian finds no
+# error and no warning in the .changes (it prints the notes it still has),
+# each program and its manual page lie where the packages' sections put
+# them, vokta-roster needs no display library and no font, and no packaged
+# file names the folder it was built in or /usr/local. The .debs are left
+# in OUT, when given, for the autopkgtests.
+#   check_source_package.sh SOURCE LINTIAN [OUT]
 set -euo pipefail
-source=$1 lintian=$2
+source=$1 lintian=$2 out=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vokta-source-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -17,15 +20,21 @@ fail() {
   exit 1
 }
 
-tree="$work/vokta"
-mkdir "$tree"
-git -C "$source" ls-files -z --cached --others --exclude-standard |
-  (cd "$source" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -x -C "$tree"
+tarball=$("$source/tools/dev.sh" dist "$work")
+tar -xJf "$tarball" -C "$work"
+tree=$(echo "$work"/vokta-*/)
+[[ ! -e $tree/debian ]] || fail "the upstream tarball holds debian/"
+cp -r "$source/debian" "$tree/debian"
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) || {
   tail -40 "$work/build.log" >&2
   fail "dpkg-buildpackage failed"
 }
+version=$(cd "$tree" && dpkg-parsechangelog -SVersion)
+[[ $version == *-* ]] || fail "version $version is a native package's"
+[[ -f $work/vokta_${version}.debian.tar.xz ]] || fail "no Debian tarball beside the upstream one: not 3.0 (quilt)"
+grep -q -- ' -Wall ' "$work/build.log" || fail "the build log shows no compile command"
+if grep -E -- '-Werror( |$)' "$work/build.log" | head -3 >&2; then fail "the package build takes warnings as errors"; fi
 changes=("$work"/vokta_*.changes)
 for made in "$work"/vokta_*.dsc "$work"/vokta_*.buildinfo "$work"/vokta_*.deb "$work"/vokta-roster_*.deb; do
   [[ -f $made ]] || fail "dpkg-buildpackage made no $(basename "$made")"
@@ -48,7 +57,7 @@ expect() {
 }
 expect vokta usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html \
   usr/share/vokta/VOKTA2_E.en.html usr/share/locale/en/LC_MESSAGES/vokta.mo \
-  usr/lib/vokta/plugins/vokta-atk.so usr/share/doc/vokta/copyright usr/share/doc/vokta/changelog.gz
+  usr/lib/vokta/plugins/vokta-atk.so usr/share/doc/vokta/copyright usr/share/doc/vokta/changelog.Debian.gz
 expect vokta-roster usr/bin/vokta-roster usr/share/man/man1/vokta-roster.1.gz \
   usr/share/bash-completion/completions/vokta-roster usr/share/locale/en/LC_MESSAGES/vokta-roster.mo \
   usr/share/doc/vokta-roster/copyright
@@ -70,4 +79,8 @@ for deb in "$work"/*.deb; do
     done
   done < <(find "$unpacked" -type f -print0)
 done
-echo "check_source_package.sh: the source package and $(ls "$work"/*.deb | wc -l) binary packages are clean"
+if [[ -n $out ]]; then
+  rm -rf "$out" && mkdir -p "$out"
+  cp "$work"/*.deb "$out/"
+fi
+echo "check_source_package.sh: the source package $version and $(ls "$work"/*.deb | wc -l) binary packages are clean"

@@ -18,6 +18,7 @@ vokta_scenario(file_dialog)
 vokta_scenario(find_box_input_method ONLY linux)
 vokta_scenario(help_browser ONLY windows)
 vokta_scenario(english)
+vokta_scenario(command_line_and_drop)
 
 # A scenario file not listed above would never run.
 file(GLOB scenario_files RELATIVE "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_CURRENT_LIST_DIR}/*.sh")

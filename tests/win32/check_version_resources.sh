@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each program carries a version resource with the product, its own file
-# name, the project's version and the licence's copyright line; vokta.exe's
-# manifest names the Windows it supports and asks for no elevation.
+# name, the project's version and the licence's copyright line; and a
+# manifest that names the Windows it supports and asks for no elevation
+# (vokta-roster.exe's also takes long paths).
 #   check_version_resources.sh WINDRES VERSION LICENSE PROGRAM.EXE...
 set -euo pipefail
 windres=${1:?usage: check_version_resources.sh WINDRES VERSION LICENSE PROGRAM.EXE...}
@@ -18,10 +19,10 @@ for program in "$@"; do
                "\"OriginalFilename\", \"$name\"" "\"LegalCopyright\", \"$copyright\"" "\"ProductName\", \"vokta\""; do
     grep -qF "VALUE $value" "$work/$name.rc" || { echo "$name has no $value in its version resource" >&2; status=1; }
   done
-  if [[ $name == vokta.exe ]]; then
-    for part in asInvoker 'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
-      grep -qF "$part" "$work/$name.rc" || { echo "$name's manifest lacks $part" >&2; status=1; }
-    done
-  fi
+  parts=(asInvoker 'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}')
+  [[ $name == vokta-roster.exe ]] && parts+=('longPathAware xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">true')
+  for part in "${parts[@]}"; do
+    grep -qF "$part" "$work/$name.rc" || { echo "$name's manifest lacks $part" >&2; status=1; }
+  done
 done
 exit "$status"

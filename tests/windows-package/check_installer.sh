@@ -7,7 +7,10 @@
 # %LOCALAPPDATA%\Programs\Vokta, the Start-menu entry in the user's menu, the
 # uninstall entry under HKCU with its size, folder, icon and quiet
 # uninstall, and nothing machine-wide. A second install over another
-# version removes that first. The zip holds the same files,
+# version removes that first. The program's folder is added to the user's
+# PATH after what it held (unless /NoPath), once however often it is
+# installed, and the uninstaller takes exactly that entry back. The zip
+# holds the same files,
 # vokta-roster.exe runs from its installed folder, the Start-menu shortcut
 # opens the window (on the X display the test is given), and a silent
 # uninstall takes away every file and key the installer made but the user's
@@ -83,6 +86,11 @@ exported() {
   rm "$prefix/drive_c/key.reg"
 }
 
+# The user's PATH (HKCU\Environment), or nothing when it has none.
+user_path() {
+  win reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]*SZ *//p'
+}
+
 # Waits up to 30 s for a window named exactly $1.
 window_named() {
   local tries
@@ -111,6 +119,17 @@ for shown in "ja_JP.UTF-8:ヴォクタル セットアップ" "C.UTF-8:ヴォク
   settle
 done
 lasting_files | diff "$root/files-before" - || fail "the installer's first page left files"
+
+# The user's own PATH already holds a folder.
+other_folder='C:\Other Tools'
+win reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$other_folder" /f >/dev/null
+# Without the PATH entry when told so; the uninstaller then leaves PATH be.
+win "$setup" /S /NoPath || fail "the install with /NoPath ends with status $?"
+settle
+[[ $(user_path) == "$other_folder" ]] || fail "the install with /NoPath changed PATH to: $(user_path)"
+win "$location\\Uninstall.exe" /S || fail "the uninstaller ends with status $?"
+settle
+[[ $(user_path) == "$other_folder" ]] || fail "the uninstall of an install with /NoPath changed PATH to: $(user_path)"
 
 files=(VOKTA2_E.html VOKTA2_E.en.html LICENSE.txt)
 shortcuts=(Uninstall.lnk)
@@ -141,6 +160,10 @@ for value in '"DisplayName"="ヴォクタル"' "\"DisplayVersion\"=\"$version\""
   grep -qxF "$value" <<<"$entry" || fail "the uninstall entry has no $value; it reads:"$'\n'"$entry"
 done
 grep -qx '"EstimatedSize"=dword:0000[0-9a-f]\{4\}' <<<"$entry" || fail "the uninstall entry has no size:"$'\n'"$entry"
+[[ $(user_path) == "$other_folder;$location" ]] || fail "after two installs the user's PATH is: $(user_path)"
+# A console of the user's finds the tool by its name.
+usage=$(win cmd.exe /c "vokta-roster --help" </dev/null) || fail "vokta-roster is not found on the user's PATH"
+grep -q '^Usage: vokta-roster ' <<<"$usage" || fail "vokta-roster on PATH prints:"$'\n'"$usage"
 # Nothing for all users: no entry, no folder in Program Files, no shortcut.
 win reg query "$machine_uninstall_key" >/dev/null 2>&1 && fail "the install made an entry under HKLM"
 [[ ! -e "$prefix/drive_c/Program Files/Vokta" ]] || fail "the install wrote to Program Files"
@@ -173,6 +196,7 @@ win reg add "$settings_key" /v Left /t REG_DWORD /d 120 /f >/dev/null
 win "$location\\Uninstall.exe" /S || fail "the uninstaller ends with status $?"
 settle
 lasting_files | diff "$root/files-before" - || fail "the uninstaller leaves files"
+[[ $(user_path) == "$other_folder" ]] || fail "after the uninstall the user's PATH is: $(user_path)"
 # No key or value of the installer's in the whole registry: no name of
 # ours but the settings' key. Wine writes ヴォクタル as \x30f4\x30a9....
 left=$(grep -i -e 'vokta' -e '\\x30f4\\x30a9' "$prefix/system.reg" "$prefix/user.reg" |

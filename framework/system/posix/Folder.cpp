@@ -61,4 +61,11 @@ String WorkingFolder() {
     return ToCp932(cwd.get(), folder) ? folder : String();
 }
 
+String AbsolutePath(const String& path) {
+    if (path.empty() || path.front() == '/') return path;
+    const String folder = WorkingFolder();
+    if (folder.empty()) return path;
+    return folder.back() == '/' ? folder + path : folder + "/" + path;
+}
+
 }  // namespace fw

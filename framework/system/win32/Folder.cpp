@@ -51,7 +51,10 @@ bool FolderExists(const String& path) {
     return wide && !wide->empty() && IsDirectory(*wide);
 }
 
-String RealFolder(const String& path) {
+// Windows resolves "." and ".." by name; links are the file system's own.
+String RealFolder(const String& path) { return AbsolutePath(path); }
+
+String AbsolutePath(const String& path) {
     std::optional<std::wstring> wide = win32::WideFromCp932(path);
     if (!wide) return path;
     const DWORD length = GetFullPathNameW(wide->c_str(), 0, nullptr, nullptr);

@@ -80,3 +80,20 @@ sc_settings() {
     fi
   done <"$hive" | sort
 }
+
+# Another program's window, made the active one; SC_OTHER_TITLE is its title.
+sc_other_window() {
+  SC_OTHER_TITLE=other
+  sc_spawn other xmessage -name "$SC_OTHER_TITLE" "another program"
+  sc_wait_window "$SC_OTHER_TITLE"
+  sc_focus "$SC_WINDOW"
+}
+
+# The title of the window the user works in: the window manager's active
+# one, or on a bare server the one with the keyboard.
+sc_active_title() {
+  local wid
+  if [[ $SC_WM == none ]]; then wid=$(xdotool getwindowfocus 2>/dev/null); else wid=$(xdotool getactivewindow 2>/dev/null); fi
+  [[ -n $wid ]] && xdotool getwindowname "$wid" 2>/dev/null
+}
+

@@ -6,6 +6,11 @@
 //                                 window, one "CLASS<TAB>TEXT" line each
 //                                 (a line break in a text as "\n"): what
 //                                 a screen reader takes for their names
+//   window_facts.exe foreground -
+//   window_facts.exe class-of-foreground -
+//                                 the title, or the class, of the window
+//                                 in the foreground, the one the user
+//                                 works in
 // Output is UTF-8; the exit status is 1 when no such window exists.
 #include <windows.h>
 
@@ -31,12 +36,20 @@ std::wstring Escaped(std::wstring text) {
     return text;
 }
 
-BOOL CALLBACK PrintChild(HWND window, LPARAM) {
+std::wstring ClassOf(HWND window) {
     wchar_t className[256] = {};
     GetClassNameW(window, className, 256);
+    return className;
+}
+
+std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    Print(Utf8(std::wstring(className) + L"\t" + Escaped(text)) + "\n");
+    return text;
+}
+
+BOOL CALLBACK PrintChild(HWND window, LPARAM) {
+    Print(Utf8(ClassOf(window) + L"\t" + Escaped(TextOf(window))) + "\n");
     return TRUE;
 }
 
@@ -52,10 +65,14 @@ void PrintBox(HWND window) {
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return 2;
     std::wstring fact = argv[1];
-    HWND top = FindWindowW(nullptr, argv[2]);
+    HWND top = fact.ends_with(L"foreground") ? GetForegroundWindow() : FindWindowW(nullptr, argv[2]);
     if (!top) return 1;
     if (fact == L"box") {
         PrintBox(top);
+    } else if (fact == L"foreground") {
+        Print(Utf8(TextOf(top)) + "\n");
+    } else if (fact == L"class-of-foreground") {
+        Print(Utf8(ClassOf(top)) + "\n");
     } else if (fact == L"texts") {
         EnumChildWindows(top, PrintChild, 0);
     } else {

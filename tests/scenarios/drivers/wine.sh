@@ -94,3 +94,17 @@ sc_press_button() {
 sc_settings() {
   rw_registry "$SC_REGISTRY_KEY\\$1" | tr ' ' '=' | sort
 }
+
+# Another program's window, in the foreground: Wine's notepad.
+sc_other_window() {
+  SC_OTHER_TITLE=
+  sc_spawn notepad "$RW_WINE_RUN" "$RW_TMP/wine" notepad
+  local deadline=$((SECONDS + RW_TIMEOUT))
+  while [[ $(sc_window_fact - class-of-foreground) != Notepad ]] && ((SECONDS < deadline)); do sleep 0.3; done
+  [[ $(sc_window_fact - class-of-foreground) == Notepad ]] || sc_fail "notepad did not come to the foreground"
+  SC_OTHER_TITLE=$(sc_active_title)
+}
+
+# The title of the window Windows has in the foreground.
+sc_active_title() { sc_window_fact - foreground; }
+

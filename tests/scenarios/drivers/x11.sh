@@ -73,3 +73,18 @@ sc_shot() { rw_shot "$1"; }
 sc_window_shot() {
   import -display "$DISPLAY" -window "$1" "$2" || sc_fail "no screenshot of window $1"
 }
+
+# A drop on window $1, as a file manager makes one over XDND (Wine turns it
+# into WM_DROPFILES): each further argument an absolute path, sent as its
+# file: address, or anything else, sent as it is.
+sc_drop() {
+  local wid=$1 item list=
+  shift
+  [[ -x ${RW_XDND_DROP:-} ]] || sc_fail "RW_XDND_DROP does not name the xdnd_drop helper"
+  for item in "$@"; do
+    [[ $item == /* ]] && item="file://$(sed 's/%/%25/g; s/ /%20/g' <<<"$item")"
+    list+="$item"$'\r\n'
+  done
+  "$RW_XDND_DROP" "$wid" "$list" || sc_fail "window $wid did not take the drop of $*"
+}
+
