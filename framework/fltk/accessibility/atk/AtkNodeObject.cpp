@@ -62,19 +62,7 @@ AtkStateSet* NodeStates(AtkObject* object) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    auto add = [&](bool on, AtkStateType state) {
-        if (on) atk_state_set_add_state(states, state);
-    };
-    add(view.States.Enabled, ATK_STATE_ENABLED);
-    add(view.States.Enabled, ATK_STATE_SENSITIVE);
-    add(view.States.Focusable, ATK_STATE_FOCUSABLE);
-    add(view.States.Focused, ATK_STATE_FOCUSED);
-    add(view.States.Showing, ATK_STATE_VISIBLE);
-    add(view.States.Showing, ATK_STATE_SHOWING);
-    add(view.Editable && view.States.Enabled, ATK_STATE_EDITABLE);
-    add(view.Editable, ATK_STATE_SINGLE_LINE);
-    add(view.Active, ATK_STATE_ACTIVE);
-    add(view.Modal, ATK_STATE_MODAL);
+    for (AtkStateType state : StateTypesOf(view)) atk_state_set_add_state(states, state);
     return states;
 }
 
@@ -107,6 +95,24 @@ AtkRelationSet* NodeRelations(AtkObject* object) {
 }
 
 }  // namespace
+
+std::vector<AtkStateType> StateTypesOf(const NodeView& view) {
+    std::vector<AtkStateType> states;
+    auto add = [&](bool on, AtkStateType state) {
+        if (on) states.push_back(state);
+    };
+    add(view.States.Enabled, ATK_STATE_ENABLED);
+    add(view.States.Enabled, ATK_STATE_SENSITIVE);
+    add(view.States.Focusable, ATK_STATE_FOCUSABLE);
+    add(view.States.Focused, ATK_STATE_FOCUSED);
+    add(view.States.Showing, ATK_STATE_VISIBLE);
+    add(view.States.Showing, ATK_STATE_SHOWING);
+    add(view.Editable && view.States.Enabled, ATK_STATE_EDITABLE);
+    add(view.Editable, ATK_STATE_SINGLE_LINE);
+    add(view.Active, ATK_STATE_ACTIVE);
+    add(view.Modal, ATK_STATE_MODAL);
+    return states;
+}
 
 void NodeClassInit(gpointer klass, gpointer) {
     auto* atk = ATK_OBJECT_CLASS(klass);

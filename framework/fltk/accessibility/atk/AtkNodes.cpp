@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/fltk/accessibility/atk/AtkObjects.h"
+#include "framework/fltk/accessibility/atk/Telling.h"
 
 namespace fw::accessibility::atk {
 
@@ -116,8 +117,13 @@ AtkObject* Nodes::ObjectOf(NodeId node) {
     if (!node || !tree_.View(node, view)) return nullptr;
     auto* object = static_cast<NodeObject*>(g_object_new(TypeFor(view), nullptr));
     object->Node = node;
-    last_[node] = view;
+    last_[node] = Untold(view);
     return objects_[node] = ATK_OBJECT(object);
+}
+
+AtkObject* Nodes::Known(NodeId node) const {
+    auto found = objects_.find(node);
+    return found == objects_.end() ? nullptr : found->second;
 }
 
 AtkObject* Nodes::ItemOf(NodeId list, int index) {

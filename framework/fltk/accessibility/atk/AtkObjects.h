@@ -5,6 +5,7 @@
 #include <atk/atk.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/fltk/accessibility/AccessibilityPlugin.h"
 
@@ -29,8 +30,9 @@ bool ViewOf(gpointer object, NodeView& view);
 // A text returned to ATK, kept with the object until the next one under key.
 const gchar* Kept(gpointer object, const char* key, const std::string& text);
 
-// AtkObject of a node (AtkNodeObject.cpp).
+// AtkObject of a node (AtkNodeObject.cpp), and the states its view has.
 void NodeClassInit(gpointer klass, gpointer);
+std::vector<AtkStateType> StateTypesOf(const NodeView& view);
 // AtkComponent and AtkWindow (AtkComponent.cpp).
 void ComponentInit(AtkComponentIface* iface, gpointer);
 void WindowInit(AtkWindowIface* iface, gpointer);

@@ -72,6 +72,20 @@ gchar* StringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity
     return Slice(value, *start, *end);
 }
 
+// The older form readers still ask for a line's text.
+gchar* TextAtOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+    auto granularity = boundary == ATK_TEXT_BOUNDARY_CHAR ? ATK_TEXT_GRANULARITY_CHAR : ATK_TEXT_GRANULARITY_LINE;
+    return StringAtOffset(text, offset, granularity, start, end);
+}
+
+// One run without attributes over the whole text: readers split what they
+// speak by these runs, and a run of none would leave them nothing.
+AtkAttributeSet* RunAttributes(AtkText* text, gint, gint* start, gint* end) {
+    *start = 0;
+    *end = CharacterCount(text);
+    return nullptr;
+}
+
 gint SelectionCount(AtkText* text) {
     NodeView view;
     return ViewOf(text, view) && view.SelectionStart != view.SelectionEnd ? 1 : 0;
@@ -121,6 +135,8 @@ void TextInit(AtkTextIface* iface, gpointer) {
     iface->set_caret_offset = SetCaret;
     iface->get_character_at_offset = CharacterAtOffset;
     iface->get_string_at_offset = StringAtOffset;
+    iface->get_text_at_offset = TextAtOffset;
+    iface->get_run_attributes = RunAttributes;
     iface->get_n_selections = SelectionCount;
     iface->get_selection = Selection;
     iface->set_selection = SetSelection;
