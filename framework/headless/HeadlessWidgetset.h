@@ -35,6 +35,9 @@ public:
     void AnswerNextMessage(MessageAnswer answer) { answers_.push_back(answer); }
     // The next file dialog confirms fileName, or is cancelled with nullopt.
     void AnswerNextOpenDialog(std::optional<String> fileName) { dialogAnswers_.push_back(fileName); }
+    // What the user does while the next message box is shown, before it is
+    // answered.
+    void WhileNextMessage(std::function<void()> script) { messageScripts_.push_back(std::move(script)); }
     // What the user does while the next modal form is shown; the form is
     // closed afterwards if the script did not close it.
     void WhileNextModal(std::function<void(Form&)> script) { modalScripts_.push_back(std::move(script)); }
@@ -70,6 +73,7 @@ private:
     std::deque<MessageAnswer> answers_;
     std::deque<std::optional<String>> dialogAnswers_;
     std::deque<std::function<void(Form&)>> modalScripts_;
+    std::deque<std::function<void()>> messageScripts_;
     std::set<Timer*> timers_;
 };
 

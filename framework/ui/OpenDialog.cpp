@@ -6,8 +6,10 @@
 namespace fw {
 
 bool OpenDialog::Execute() {
-    App().ModalShown();
-    if (!App().GetWidgetset().ExecuteOpenDialog(*this)) return false;
+    {
+        Application::ModalRun run(nullptr);
+        if (!App().GetWidgetset().ExecuteOpenDialog(*this)) return false;
+    }
     if (String folder = open_dialog::FolderOf(FileName); !folder.empty()) InitialDir = folder;
     return true;
 }
