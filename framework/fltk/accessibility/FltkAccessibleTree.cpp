@@ -231,7 +231,8 @@ bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
         view.LabelledBy = IdOf(WidgetOfModel(widget, accessible::Describe(*model).LabelledBy));
     } else {
         ViewWidget(widget, view);
-        if (view.Kind == Role::Text || view.Kind == Role::List) view.LabelledBy = IdOf(LabelBefore(widget));
+        if ((view.Kind == Role::Text || view.Kind == Role::List) && LabelText(widget).empty())
+            view.LabelledBy = IdOf(LabelBefore(widget));
     }
     ViewText(widget, view);
     view.X = widget->as_window() ? widget->x() : top->x() + widget->x();

@@ -99,7 +99,9 @@ AtkRole RoleOf(const NodeView& view) {
     case Role::PushButton: return ATK_ROLE_PUSH_BUTTON;
     case Role::StatusBar: return ATK_ROLE_STATUSBAR;
     case Role::Image: return ATK_ROLE_IMAGE;
-    case Role::Drawing: return ATK_ROLE_CANVAS;
+    // A drawing that shows a text (the About box's credits) reads as that
+    // text, which a reader speaks with its window.
+    case Role::Drawing: return view.Text.empty() ? ATK_ROLE_CANVAS : ATK_ROLE_STATIC;
     case Role::List: return ATK_ROLE_LIST;
     case Role::Document: return ATK_ROLE_DOCUMENT_FRAME;
     }
