@@ -69,6 +69,12 @@ until grep -q "ORCA: Starting registry" "$SC_TMP/orca.log" 2>/dev/null; do
 done
 sc_sample_roster
 sc_start_main
+# Orca hears an application once the registry has told it of it.
+deadline=$((SECONDS + RW_TIMEOUT))
+until grep -q "children-changed:add for \[desktop frame | main\].*\[application | vokta\]" "$SC_TMP/orca.log"; do
+  ((SECONDS < deadline)) || sc_fail "Orca never learnt of vokta"
+  sleep 0.1
+done
 
 # The file dialog: its lists are heard with their names.
 said=$(heard | wc -l)
