@@ -2,7 +2,8 @@
 # What Orca itself says (speech off, read from its debug log: see
 # orca_speech_off.py), on a session
 # bus of the test's own with the desktop's accessibility on, through the
-# FLTK scenario driver: the file dialog's two lists heard with their names;
+# FLTK scenario driver: the main window heard as it starts, with its focused
+# button; the file dialog's two lists heard with their names;
 # Tab through the main window after the load heard control by control, the
 # warlord list with its name and 年齢 with its label, role and text; 300
 # typed into 年齢 and Tab heard as the alert 入力確認 with its message, then
@@ -69,12 +70,9 @@ until grep -q "ORCA: Starting registry" "$SC_TMP/orca.log" 2>/dev/null; do
 done
 sc_sample_roster
 sc_start_main
-# Orca hears an application once the registry has told it of it.
-deadline=$((SECONDS + RW_TIMEOUT))
-until grep -q "children-changed:add for \[desktop frame | main\].*\[application | vokta\]" "$SC_TMP/orca.log"; do
-  ((SECONDS < deadline)) || sc_fail "Orca never learnt of vokta"
-  sleep 0.1
-done
+# The main window as it starts: its activation, then the focus.
+wait_heard "^ヴォクタル frame"
+wait_heard "^ファイル読み込み push button"
 
 # The file dialog: its lists are heard with their names.
 said=$(heard | wc -l)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/fltk/accessibility/atk/AtkNodes.h"
@@ -22,6 +23,10 @@ namespace {
 // listeners: "Toolkit:Type:signal" becomes an emission hook on that signal.
 std::map<guint, std::pair<guint, gulong>> listeners;  // id -> signal, hook
 guint nextListener = 1;
+// The bridge listens only while a reader is there (it learns of one some
+// time after it started, or when one starts later): what was told before
+// went nowhere, so the window and the focus are told again once it does.
+bool listeningAfresh = false;
 
 guint AddListener(GSignalEmissionHook listener, const gchar* eventType) {
     gchar** parts = g_strsplit(eventType, ":", 3);
@@ -30,6 +35,7 @@ guint AddListener(GSignalEmissionHook listener, const gchar* eventType) {
         GType type = g_type_from_name(parts[1]);
         guint signal = type ? g_signal_lookup(parts[2], type) : 0;
         if (signal) {
+            listeningAfresh = listeningAfresh || listeners.empty();
             listeners[id = nextListener++] = {signal, g_signal_add_emission_hook(signal, 0, listener, nullptr, nullptr)};
         }
     }
@@ -100,6 +106,7 @@ public:
     void Refresh() override {
         Tree& tree = nodes_.Source();
         std::vector<NodeId> windows = tree.Windows();
+        if (std::exchange(listeningAfresh, false)) nodes_.ForgetWhatWasTold();
         TellWindowsGone(windows);
         for (NodeId window : windows) Discover(window);
         std::vector<NodeChange> changes;

@@ -139,6 +139,10 @@ AtkObject* Nodes::ItemOf(NodeId list, int index) {
     return item;
 }
 
+void Nodes::ForgetWhatWasTold() {
+    for (auto& [node, view] : last_) view = Untold(view);
+}
+
 void Nodes::Drop(NodeId node) {
     auto found = objects_.find(node);
     if (found == objects_.end()) return;

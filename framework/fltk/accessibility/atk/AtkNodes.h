@@ -33,6 +33,8 @@ public:
 
     // The node's view as the desktop was last told of it.
     NodeView& Last(NodeId node) { return last_[node]; }
+    // The active window and the focus are to be told again.
+    void ForgetWhatWasTold();
 
 private:
     Tree& tree_;
