@@ -104,22 +104,11 @@ public:
     explicit AtkBridge(Tree& tree) : nodes_(tree) { SetNodes(&nodes_); }
 
     void Refresh() override {
-        Tree& tree = nodes_.Source();
-        std::vector<NodeId> windows = tree.Windows();
+        std::vector<NodeId> windows = nodes_.Source().Windows();
         if (std::exchange(listeningAfresh, false)) nodes_.ForgetWhatWasTold();
         TellWindowsGone(windows);
         for (NodeId window : windows) Discover(window);
-        std::vector<NodeChange> changes;
-        std::vector<std::pair<NodeId, AtkObject*>> objects(nodes_.Objects().begin(), nodes_.Objects().end());
-        for (const auto& [node, object] : objects) {
-            NodeView view;
-            if (!tree.View(node, view)) {
-                nodes_.Drop(node);
-                continue;
-            }
-            changes.push_back({node, nodes_.Last(node), view, PickChanged(node, view)});
-            nodes_.Last(node) = view;
-        }
+        std::vector<NodeChange> changes = ReadChanges();
         std::vector<NodeId> shown = WindowsShown(windows);
         std::map<NodeId, const NodeChange*> byNode;
         for (const NodeChange& change : changes) byNode[change.Node] = &change;
@@ -166,6 +155,22 @@ private:
     void Discover(NodeId node) {
         if (!nodes_.ObjectOf(node)) return;
         for (NodeId child : nodes_.Source().Children(node)) Discover(child);
+    }
+
+    // Every node as it was told and as it is now; the nodes gone dropped.
+    std::vector<NodeChange> ReadChanges() {
+        std::vector<NodeChange> changes;
+        std::vector<std::pair<NodeId, AtkObject*>> objects(nodes_.Objects().begin(), nodes_.Objects().end());
+        for (const auto& [node, object] : objects) {
+            NodeView view;
+            if (!nodes_.Source().View(node, view)) {
+                nodes_.Drop(node);
+                continue;
+            }
+            changes.push_back({node, nodes_.Last(node), view, PickChanged(node, view)});
+            nodes_.Last(node) = view;
+        }
+        return changes;
     }
 
     bool PickChanged(NodeId node, const NodeView& view) {
