@@ -63,7 +63,7 @@ void ImportRow(const CsvRow& row, const Columns& columns, CsvEncoding encoding, 
             if (value != record.Values[attribute]) CheckRange(attribute, value);
             record.Values[attribute] = value;
         } catch (const ToolError& refusal) {
-            throw ToolError(ToTerminal(roster::Attributes[attribute].Caption) + ": " + refusal.what());
+            throw ToolError(ShownCaption(roster::Attributes[attribute].Caption) + ": " + refusal.what());
         }
     }
 }

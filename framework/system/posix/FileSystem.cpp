@@ -389,7 +389,7 @@ void InputFile::ReadExactly(char* buffer, size_t count) {
     while (done < count) {
         const ssize_t got = sys::Read(fd_, buffer + done, std::min(count - done, kTransferChunk));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) throw ReadError("ｽﾄﾘｰﾑからの読み込みｴﾗｰ", got < 0 ? Reason(errno) : "the file ended early");
+        if (got <= 0) throw ReadError(Translate("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"), got < 0 ? Reason(errno) : "the file ended early");
         done += static_cast<size_t>(got);
     }
 }

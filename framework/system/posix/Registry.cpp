@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 #include "framework/system/posix/RegistryHive.h"
 
 namespace fw {
@@ -47,14 +48,14 @@ void Registry::CloseKey() {
 
 const RegistryValue& Registry::Store::Read(const String& name, RegistryValue::Kind kind) const {
     const RegistryValue* value = openKey.empty() ? nullptr : hive.Find(openKey, name);
-    if (!value || value->kind != kind) throw RegistryError(FormatText("'%s' の値を読めません", name));
+    if (!value || value->kind != kind) throw RegistryError(FormatText(Translate("'%s' の値を読めません"), name));
     return *value;
 }
 
 void Registry::Store::Write(const String& name, const std::function<bool(RegistryHive&)>& set) {
     RegistryHive changed = hive;
     if (openKey.empty() || !set(changed) || !changed.Save(hivePath)) {
-        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
+        throw RegistryError(FormatText(Translate("'%s' の設定に失敗しました"), name));
     }
     hive = changed;
 }

@@ -203,7 +203,8 @@ void InputFile::ReadExactly(char* buffer, size_t count) {
         DWORD got = 0;
         const auto chunk = static_cast<DWORD>(std::min<size_t>(count - done, kTransferChunk));
         if (!sys::Read(HandleOf(fd_), buffer + done, chunk, got) || got == 0) {
-            throw ReadError("ｽﾄﾘｰﾑからの読み込みｴﾗｰ", got == 0 && GetLastError() == 0 ? "the file ended early" : LastReason());
+            throw ReadError(Translate("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"),
+                            got == 0 && GetLastError() == 0 ? "the file ended early" : LastReason());
         }
         done += got;
     }

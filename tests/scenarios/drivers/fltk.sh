@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
+SC_TYPE_DELAY=20
 SC_PLATFORM=linux
 SC_WM=${RW_WM:+openbox}
 SC_WM=${SC_WM:-none}
@@ -18,6 +19,15 @@ sc_begin() {
   SC_TMP=$RW_TMP SC_WORK=$RW_WORK
 }
 
+# The screen's resolution the next start takes: the Xft.dpi resource.
+sc_set_dpi() {
+  command -v xrdb >/dev/null || sc_fail "xrdb is not installed"
+  echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"
+}
+
+# PATH as a person types it into the program.
+sc_native_path() { printf '%s' "$1"; }
+
 sc_make_roster() {
   "$SC_GENERATOR" "$1" >/dev/null || sc_fail "the sample roster generator failed"
 }
@@ -26,8 +36,6 @@ sc_wait_window() {
   rw_wait_window "$@"
   SC_WINDOW=$RW_WINDOW
 }
-
-sc_type() { xdotool type --delay 20 "$1" || sc_fail "typing $1 failed"; }
 
 # The outer box is the window manager's frame around the client area.
 sc_outer() {
