@@ -99,7 +99,8 @@ void Answered(int fd, void*) {
 // The session bus may take seconds to answer, or never answer at all (a bus
 // that accepts the connection and hangs): it is asked on a thread of its
 // own, and the plugin is loaded from the loop once the answer comes, so
-// that no window waits for the bus.
+// that no window waits for the bus. The thread reads the environment, which
+// the program has stopped changing by then (its language is chosen first).
 void StartAccessibility() {
     int answer[2];
     if (bridge || pipe2(answer, O_CLOEXEC) != 0) return;
