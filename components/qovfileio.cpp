@@ -50,13 +50,19 @@ bool TQovFileDump::SaveFile() {
         Fail(failure.Message(), failure.Reason());
         return false;
     }
+    // Read while the lock still keeps our other programs out, so that the
+    // next writer's rename does not meet this open.
+    RememberFileOnDisk();
     lock_.reset();
+    return true;
+}
+
+void TQovFileDump::RememberFileOnDisk() {
     try {
         Remember(fw::InputFile(FileName, fw::FileLock::Shared).Stamp());
     } catch (const fw::Exception&) {
         Remember({});  // a stamp no file has: the next check asks
     }
-    return true;
 }
 
 TQovFileDump::FileState TQovFileDump::LockAndCompare() {

@@ -1,5 +1,6 @@
 # Another program changes the roster after the window loaded it: the write
-# asks "上書きの確認" first, いいえ the default. Escape and Return (いいえ)
+# asks "上書きの確認" first, いいえ the default, and vokta-roster reads the
+# roster while the question is open. Escape and Return (いいえ)
 # write nothing and make no backup; はい writes the window's roster over it,
 # and busyo.BAK keeps the other program's.
 sc_start_editing
@@ -28,6 +29,12 @@ unchanged() {
 sc_click "$main" 456 284                    # Button3 "ファイル書き込み"
 sc_wait_window "上書きの確認"
 sc_shot "$SC_TMP/question.png"
+# While the question is open the window holds the roster against writers,
+# yet another program reads it: a reader that waited for the lock would
+# give up after its 3 seconds.
+sc_tool show "$(sc_native_path "$roster")" 100 ||
+  sc_fail "vokta-roster show failed while the question was open: $(cat "$SC_TMP/tool.log")"
+grep -qE "^年齢 +$other_age\$" "$SC_TMP/tool.log" || sc_fail "show did not read the roster: $(cat "$SC_TMP/tool.log")"
 sc_focus "$SC_WINDOW"
 sc_key Escape                               # a Yes/No box has no Cancel
 sleep 1

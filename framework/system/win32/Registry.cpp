@@ -9,6 +9,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Translation.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/win32/SystemReason.h"
 #include "framework/system/win32/WideText.h"
 
 namespace fw {
@@ -94,14 +95,20 @@ int Registry::ReadInteger(const String& name) const {
 }
 
 void Registry::WriteInteger(const String& name, int value) {
+    const String message = FormatText(Translate("'%s' の設定に失敗しました"), name);
     std::optional<std::wstring> wide = win32::WideFromCp932(name);
+    if (!store_->user) throw RegistryError(message, "no key is open");
+    if (!wide) throw RegistryError(message, "the name has characters that are not in CP932");
     const auto dword = static_cast<DWORD>(value);
-    if (!store_->user || !wide ||
-        RegSetValueExW(store_->user, wide->c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dword),
-                       sizeof dword) != ERROR_SUCCESS) {
-        throw RegistryError(FormatText(Translate("'%s' の設定に失敗しました"), name));
-    }
+    const LSTATUS status =
+        RegSetValueExW(store_->user, wide->c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dword), sizeof dword);
+    if (status != ERROR_SUCCESS) throw RegistryError(message, Reason(static_cast<DWORD>(status)));
     store_->source = store_->user;
+}
+
+// The registry stores each value as it is set.
+void Registry::WriteIntegers(const std::vector<NamedInteger>& values) {
+    for (const NamedInteger& value : values) WriteInteger(value.Name, value.Value);
 }
 
 }  // namespace fw

@@ -2,7 +2,8 @@
 # manager RW_WM names (openbox), driven with xdotool. It knows how to start
 # the program, find its windows, send keys and clicks, read the settings it
 # stores and take screenshots; README.md lists the verbs.
-# Environment (CMake passes it): RW_WM_DELETE, the wm_delete helper; RW_WM.
+# Environment (CMake passes it): RW_WM_DELETE, the wm_delete helper; RW_WM;
+# RW_TOOL, vokta-roster.
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
@@ -27,6 +28,12 @@ sc_set_dpi() {
 
 # PATH as a person types it into the program.
 sc_native_path() { printf '%s' "$1"; }
+
+# The build's vokta-roster, as another program beside the window.
+sc_tool() {
+  [[ -n ${RW_TOOL:-} ]] || sc_fail "RW_TOOL does not name vokta-roster"
+  "$RW_TOOL" "$@" >"$SC_TMP/tool.log" 2>&1
+}
 
 sc_make_roster() {
   "$SC_GENERATOR" "$1" >/dev/null || sc_fail "the sample roster generator failed"

@@ -5,7 +5,7 @@
 # the verbs.
 # Environment (CMake passes it): RW_WINE_RUN, RW_WINE_TEMPLATE (see
 # tests/realwindow-wine/wine.sh), RW_WINDOW_FACTS, the window_facts.exe
-# helper.
+# helper; RW_TOOL, vokta-roster.exe.
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow-wine/wine.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
@@ -53,6 +53,13 @@ sc_wait_window() {
 # Windows only: a Windows command (reg, cmd, ...) run in the scenario's
 # prefix.
 sc_windows_command() { "$RW_WINE_RUN" "$RW_TMP/wine" "$@"; }
+
+# The build's vokta-roster.exe in the scenario's prefix, as another program
+# beside the window.
+sc_tool() {
+  [[ -n ${RW_TOOL:-} ]] || sc_fail "RW_TOOL does not name vokta-roster.exe"
+  sc_windows_command "$RW_TOOL" "$@" >"$SC_TMP/tool.log" 2>&1
+}
 
 # Asks Windows a fact of the window titled $1 (see window_facts.cpp).
 sc_window_fact() {
