@@ -20,7 +20,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake g++ pkg-config
   libfltk1.3-dev libxft-dev libcli11-dev
-  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi orca
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-droid-fallback
   x11-xserver-utils libfontconfig-dev

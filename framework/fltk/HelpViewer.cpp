@@ -21,6 +21,7 @@
 #include "framework/fltk/MessageBoxWindow.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/UnseenName.h"
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
@@ -78,6 +79,7 @@ public:
         view_.textsize(GuiSize());
         smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
         larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
+        SetUnseenName(find_, Translate("検索"));
         find_.when(FL_WHEN_ENTER_KEY_ALWAYS);
         find_.callback(OnFind);
     }

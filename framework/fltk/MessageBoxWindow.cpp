@@ -16,6 +16,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/UnseenName.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/TextWrap.h"
 #include "framework/base/Translation.h"
@@ -206,9 +207,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     window.box(FL_FLAT_BOX);
     window.color(look::Face);
     // The text once more, undrawn, as the label a screen reader reads.
-    auto* readable = new Fl_Box(textLeft, window.TextTop, textWidth, textHeight);
-    readable->labeltype(FL_NO_LABEL);
-    readable->copy_label(Cp932ToUtf8(text).c_str());
+    SetUnseenName(*new Fl_Box(textLeft, window.TextTop, textWidth, textHeight), text);
     int x = (width - buttonsWidth) / 2;
     for (const auto& [label, answer] : choices) {
         auto* button = new ClassicButton(x, height - margin - buttonHeight, buttonWidth, buttonHeight);

@@ -23,6 +23,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/UnseenName.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
 #include "framework/ui/OpenDialogPlaces.h"
@@ -230,6 +231,7 @@ private:
         places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
         placeList_ = ListBox(Margin, top, PlacesWidth, bottom - top);
         placeList_->has_scrollbar(Fl_Browser_::VERTICAL);  // a long name is cut, not scrolled
+        SetUnseenName(*placeList_, Translate("場所の一覧"));
         for (const open_dialog::Place& place : places_) placeList_->add(Cp932ToUtf8(place.Name).c_str());
         placeList_->callback([](Fl_Widget* w, void*) {
             if (Fl::event() == FL_RELEASE) static_cast<DialogWindow*>(w->window())->EnterPlace();
@@ -247,6 +249,7 @@ private:
     void BuildList(int top, int bottom) {
         const int left = Margin + PlacesWidth + Margin;
         list_ = ListBox(left, top, w() - left - Margin, bottom - top);
+        SetUnseenName(*list_, Translate("ファイルの一覧"));
         list_->when(FL_WHEN_CHANGED | FL_WHEN_NOT_CHANGED);
         list_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->ListClicked(); });
     }

@@ -24,6 +24,11 @@ void HeadlessWidgetset::RunModal(Form& form) {
 MessageAnswer HeadlessWidgetset::MessageBox(const String& text, const String& caption,
                                             MessageIcon icon, MessageButtons buttons) {
     Messages.push_back({text, caption, icon, buttons});
+    if (!messageScripts_.empty()) {
+        auto script = std::move(messageScripts_.front());
+        messageScripts_.pop_front();
+        script();
+    }
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers_.empty()) throw UnscriptedModal("question shown unscripted: " + text);
     Answer answer = std::move(answers_.front());

@@ -39,6 +39,9 @@ public:
     }
     // The next file dialog confirms fileName, or is cancelled with nullopt.
     void AnswerNextOpenDialog(std::optional<String> fileName) { dialogAnswers_.push_back(fileName); }
+    // What the user does while the next message box is shown, before it is
+    // answered.
+    void WhileNextMessage(std::function<void()> script) { messageScripts_.push_back(std::move(script)); }
     // What the user does while the next modal form is shown; the form is
     // closed afterwards if the script did not close it.
     void WhileNextModal(std::function<void(Form&)> script) { modalScripts_.push_back(std::move(script)); }
@@ -82,6 +85,7 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::optional<String>> dialogAnswers_;
     std::deque<std::function<void(Form&)>> modalScripts_;
+    std::deque<std::function<void()>> messageScripts_;
     std::set<Timer*> timers_;
 };
 

@@ -39,6 +39,13 @@ Application& App() {
     return *current;
 }
 
+Application::ModalRun::ModalRun(const Form* form) {
+    ++App().modalRuns_;
+    App().modal_.push_back(form);
+}
+
+Application::ModalRun::~ModalRun() { App().modal_.pop_back(); }
+
 void Application::HelpContext(int context) { widgetset_.ShowHelp(HelpFile, context); }
 
 void Application::ShowMessage(const String& text) {
@@ -47,7 +54,7 @@ void Application::ShowMessage(const String& text) {
 
 MessageAnswer Application::MessageBox(const String& text, const String& caption,
                                       MessageIcon icon, MessageButtons buttons) {
-    ModalShown();
+    ModalRun run(nullptr);
     return widgetset_.MessageBox(text, caption, icon, buttons);
 }
 

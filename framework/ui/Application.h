@@ -2,6 +2,7 @@
 // The application object: title, help file, message boxes, the default
 // error display, and the guard every user event runs under.
 #include <functional>
+#include <vector>
 
 #include "framework/base/Exception.h"
 #include "framework/ui/Widgetset.h"
@@ -37,11 +38,22 @@ public:
     // the program goes on. Returns false when one escaped.
     bool Dispatch(const std::function<void()>& handler);
 
+    // Held while a modal window runs: a form shown modally, or a box or a
+    // dialog of the widgetset's (form nullptr).
+    class ModalRun {
+    public:
+        explicit ModalRun(const Form* form);
+        ~ModalRun();
+        ModalRun(const ModalRun&) = delete;
+        ModalRun& operator=(const ModalRun&) = delete;
+    };
     // How many modal boxes, dialogs and forms have been shown so far. A
     // click whose focus change brought one up is lost, as the box took the
     // rest of the gesture.
     int ModalRuns() const { return modalRuns_; }
-    void ModalShown() { ++modalRuns_; }
+    // Whether a user action may reach a control of form: only the innermost
+    // modal window's take any while one runs, as only it takes the mouse.
+    bool TakesUserActions(const Form* form) const { return modal_.empty() || (form && modal_.back() == form); }
 
     Form* MainForm() const { return mainForm_; }
     // Shows mainForm, runs started as an event handler, then runs events
@@ -53,6 +65,7 @@ private:
     String title_;
     Form* mainForm_ = nullptr;
     int modalRuns_ = 0;
+    std::vector<const Form*> modal_;  // the modal windows running, innermost last
 };
 
 // The running application; exactly one exists while the program runs.

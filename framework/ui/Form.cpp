@@ -64,9 +64,11 @@ void Form::Close() {
 }
 
 void Form::ShowModal() {
-    App().ModalShown();
-    Show();
-    App().GetWidgetset().RunModal(*this);
+    {
+        Application::ModalRun run(this);
+        Show();
+        App().GetWidgetset().RunModal(*this);
+    }
     Hide();
 }
 

@@ -33,9 +33,11 @@ void StoreFolder(const String& key, const String& folder) {
 }  // namespace
 
 bool OpenDialog::Execute() {
-    App().ModalShown();
     if (InitialDir.empty() && !SettingsKey.empty()) InitialDir = StoredFolder(SettingsKey);
-    if (!App().GetWidgetset().ExecuteOpenDialog(*this)) return false;
+    {
+        Application::ModalRun run(nullptr);
+        if (!App().GetWidgetset().ExecuteOpenDialog(*this)) return false;
+    }
     Confirmed();
     return true;
 }

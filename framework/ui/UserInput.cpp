@@ -10,7 +10,7 @@ namespace fw::user {
 
 bool Focus(Control& control) {
     Form* form = control.ParentForm();
-    if (!form || !control.Reachable() || !control.Focusable()) return false;
+    if (!form || !App().TakesUserActions(form) || !control.Reachable() || !control.Focusable()) return false;
     return form->MoveFocus(control);
 }
 
@@ -26,6 +26,7 @@ bool FocusForGesture(Control& control) {
 
 bool Press(Control& control) {
     Form* form = control.ParentForm();
+    if (!App().TakesUserActions(form)) return false;
     if (!control.Focusable() || (form && form->ActiveControl() == &control)) return true;
     return FocusForGesture(control);
 }
@@ -56,6 +57,7 @@ void Click(Button& button) {
 }
 
 void CloseBox(Form& form) {
+    if (!App().TakesUserActions(&form)) return;
     App().Dispatch([&] { form.Close(); });
 }
 

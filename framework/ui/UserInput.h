@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which user actions enter the models. The widgetset
 // calls these for a person; headless tests call the very same functions.
-// Actions on a control that is disabled or hidden do nothing.
+// Actions on a control that is disabled or hidden do nothing, and so do
+// actions on a window behind a modal one (a box, a dialog, a modal form).
 #include "framework/base/Text.h"
 
 namespace fw {

@@ -9,7 +9,8 @@
                                    after the load), a warlord picked
                                    through the list's selection, and an
                                    entry out of range typed through the
-                                   text interface (its insertion heard)
+                                   text interface (its insertion heard),
+                                   and actions behind its alert refused
 
 Every wait is bounded; a failure exits 1 with what was missing.
 """
@@ -153,6 +154,8 @@ def load_through_dialog(pyatspi, main, roster, events):
     if events.wait("a window opened", "window:create", "dialog")[2] != "ファイルを開く":
         fail(f"the window opened is {events.heard}")
     lists = [d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LIST]
+    if [files.name for files in lists] != ["場所の一覧", "ファイルの一覧"]:
+        fail(f"the dialog's lists are named {[files.name for files in lists]}")
     lines = [item.name for files in lists for item in children(files)]
     if "busyo.bin" not in lines:
         fail(f"the dialog's lists read {lines}, without busyo.bin")
@@ -178,7 +181,7 @@ def check_pick(pyatspi, main):
         fail(f"picked {selection.getSelectedChild(0).name!r}, not the first item {first.name!r}")
 
 
-def check_range_refusal(pyatspi, main, events):
+def check_range_refusal(pyatspi, main, events, roster):
     age = wait_for("the field 年齢", lambda: find(main, pyatspi.ROLE_ENTRY, "年齢"))
     wait_for("年齢 enabled after the load", lambda: has_state(age, pyatspi.STATE_ENABLED))
     age.queryEditableText().setTextContents("101")
@@ -189,9 +192,26 @@ def check_range_refusal(pyatspi, main, events):
     message = find(alert, pyatspi.ROLE_LABEL)
     if message is None or "値が無効です" not in message.name:
         fail(f"the alert's text reads {message.name if message else None!r}")
+    # Behind the alert the main window takes nothing, as it takes no click:
+    # these are done in order, before the alert's OK.
+    with open(roster, "rb") as before:
+        contents = before.read()
+    stipend = find(main, pyatspi.ROLE_ENTRY, "棒録")
+    stipend_text = text_of(stipend)
+    for name in ["ファイル書き込み", "ファイル読み込み"]:
+        find(main, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
+    stipend.queryEditableText().setTextContents("7")
     find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
     wait_for("the alert gone", lambda: window(pyatspi, pyatspi.ROLE_ALERT, "入力確認") is None)
     wait_for("年齢 reset to 0", lambda: text_of(age) == "0")
+    opened = [w.name for a in children(pyatspi.Registry.getDesktop(0)) if a.name == "vokta" for w in children(a)]
+    if opened != ["ヴォクタル"]:
+        fail(f"actions behind the alert opened {opened}")
+    if text_of(stipend) != stipend_text:
+        fail(f"棒録 took {text_of(stipend)!r} behind the alert")
+    with open(roster, "rb") as after:
+        if after.read() != contents:
+            fail("the roster was written behind the alert")
 
 
 def check(roster):
@@ -203,7 +223,7 @@ def check(roster):
     check_tab_moves_focus(pyatspi, main, events)
     load_through_dialog(pyatspi, main, roster, events)
     check_pick(pyatspi, main)
-    check_range_refusal(pyatspi, main, events)
+    check_range_refusal(pyatspi, main, events, roster)
     print("[screen_reader] the tree, the focus, the dialog and the alert read as expected")
 
 

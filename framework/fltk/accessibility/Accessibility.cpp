@@ -4,12 +4,15 @@
 
 #include <FL/Fl.H>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "framework/fltk/accessibility/DesktopAccessibility.h"
 #include "framework/fltk/accessibility/FltkAccessibleTree.h"
@@ -67,10 +70,7 @@ void AfterEvents(void*) {
     Pump();
 }
 
-}  // namespace
-
-void StartAccessibility() {
-    if (bridge || !DesktopAccessibilityOn()) return;
+void LoadPlugin() {
     std::string path = PluginPath().string();
     void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!plugin) {
@@ -83,6 +83,34 @@ void StartAccessibility() {
     if (!start || !(bridge = start(tree))) return;
     Fl::add_check(AfterEvents);
     Pump();
+}
+
+// The answer from the asking thread: one byte, 1 when accessibility is on.
+void Answered(int fd, void*) {
+    char on = 0;
+    ssize_t got = read(fd, &on, 1);
+    Fl::remove_fd(fd);
+    close(fd);
+    if (got == 1 && on && !bridge) LoadPlugin();
+}
+
+}  // namespace
+
+// The session bus may take seconds to answer, or never answer at all (a bus
+// that accepts the connection and hangs): it is asked on a thread of its
+// own, and the plugin is loaded from the loop once the answer comes, so
+// that no window waits for the bus. The thread reads the environment, which
+// the program has stopped changing by then (its language is chosen first).
+void StartAccessibility() {
+    int answer[2];
+    if (bridge || pipe2(answer, O_CLOEXEC) != 0) return;
+    Fl::add_fd(answer[0], FL_READ, Answered);
+    std::thread([fd = answer[1]] {
+        char on = DesktopAccessibilityOn() ? 1 : 0;
+        ssize_t written = write(fd, &on, 1);
+        static_cast<void>(written);  // a program that has ended reads nothing
+        close(fd);
+    }).detach();
 }
 
 }  // namespace fw::fltk

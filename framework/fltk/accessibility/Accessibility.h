@@ -5,7 +5,8 @@
 // nothing stays loaded.
 namespace fw::fltk {
 
-// Once, after the widgetset is made.
+// Once, after the widgetset is made: asks the desktop without waiting for
+// its answer, and starts the plugin from the loop when it is on.
 void StartAccessibility();
 
 }  // namespace fw::fltk

@@ -231,7 +231,8 @@ bool FltkAccessibleTree::View(NodeId node, NodeView& view) {
         view.LabelledBy = IdOf(WidgetOfModel(widget, accessible::Describe(*model).LabelledBy));
     } else {
         ViewWidget(widget, view);
-        if (view.Kind == Role::Text || view.Kind == Role::List) view.LabelledBy = IdOf(LabelBefore(widget));
+        if ((view.Kind == Role::Text || view.Kind == Role::List) && LabelText(widget).empty())
+            view.LabelledBy = IdOf(LabelBefore(widget));
     }
     ViewText(widget, view);
     view.X = widget->as_window() ? widget->x() : top->x() + widget->x();
@@ -263,6 +264,10 @@ int FltkAccessibleTree::SelectedItem(NodeId node) {
 
 namespace {
 
+// A widget of a window behind the modal one takes nothing, as it takes no
+// mouse click; the models' own door refuses as well.
+bool BehindModal(Fl_Widget* widget) { return Fl::modal() && widget->top_window() != Fl::modal(); }
+
 // After a door moved the model's focus, FLTK's follows.
 void ApplyModelFocus(Fl_Widget* widget) {
     if (ControlPeerBase* peer = ControlPeerOf(widget); peer && peer->Form()) peer->Form()->ApplyFocus(true);
@@ -278,7 +283,7 @@ void FltkAccessibleTree::Later(NodeId node, std::function<void(Fl_Widget*)> acti
     };
     Fl::add_timeout(0.0, [](void* data) {
         std::unique_ptr<Job> job(static_cast<Job*>(data));
-        if (Fl_Widget* widget = job->Tree->WidgetOf(job->Node)) job->Action(widget);
+        if (Fl_Widget* widget = job->Tree->WidgetOf(job->Node); widget && !BehindModal(widget)) job->Action(widget);
     }, new Job{this, node, std::move(action)});
 }
 
@@ -328,7 +333,7 @@ void FltkAccessibleTree::Focus(NodeId node) {
 }
 
 void FltkAccessibleTree::Select(NodeId node, int start, int end) {
-    if (auto* input = dynamic_cast<Fl_Input_*>(WidgetOf(node))) input->position(end, start);
+    if (auto* input = dynamic_cast<Fl_Input_*>(WidgetOf(node)); input && !BehindModal(input)) input->position(end, start);
 }
 
 }  // namespace fw::fltk

@@ -44,7 +44,8 @@ private:
 
     accessibility::NodeId IdOf(Fl_Widget* widget);
     Fl_Widget* WidgetOf(accessibility::NodeId node) const;
-    // Runs action on the node's widget from the loop, if it is still there.
+    // Runs action on the node's widget from the loop, if it is still there
+    // and not on a window behind a modal one.
     void Later(accessibility::NodeId node, std::function<void(Fl_Widget*)> action);
     // Drops the nodes whose widgets are gone.
     void Prune();

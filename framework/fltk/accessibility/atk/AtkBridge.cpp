@@ -8,9 +8,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/fltk/accessibility/atk/AtkNodes.h"
+#include "framework/fltk/accessibility/atk/AtkObjects.h"
+#include "framework/fltk/accessibility/atk/Telling.h"
 
 namespace fw::accessibility::atk {
 
@@ -20,6 +23,10 @@ namespace {
 // listeners: "Toolkit:Type:signal" becomes an emission hook on that signal.
 std::map<guint, std::pair<guint, gulong>> listeners;  // id -> signal, hook
 guint nextListener = 1;
+// The bridge listens only while a reader is there (it learns of one some
+// time after it started, or when one starts later): what was told before
+// went nowhere, so the window and the focus are told again once it does.
+bool listeningAfresh = false;
 
 guint AddListener(GSignalEmissionHook listener, const gchar* eventType) {
     gchar** parts = g_strsplit(eventType, ":", 3);
@@ -28,6 +35,7 @@ guint AddListener(GSignalEmissionHook listener, const gchar* eventType) {
         GType type = g_type_from_name(parts[1]);
         guint signal = type ? g_signal_lookup(parts[2], type) : 0;
         if (signal) {
+            listeningAfresh = listeningAfresh || listeners.empty();
             listeners[id = nextListener++] = {signal, g_signal_add_emission_hook(signal, 0, listener, nullptr, nullptr)};
         }
     }
@@ -77,17 +85,18 @@ void EmitTextChange(AtkObject* object, const std::string& before, const std::str
                               inserted.c_str());
 }
 
+// Every state that came or went but the focus and the activation, which
+// are told in their own steps.
 void EmitStates(AtkObject* object, const NodeView& before, const NodeView& after) {
-    auto state = [&](bool was, bool is, AtkStateType type) {
-        if (was != is) atk_object_notify_state_change(object, type, is);
+    std::vector<AtkStateType> was = StateTypesOf(before), is = StateTypesOf(after);
+    auto has = [](const std::vector<AtkStateType>& states, AtkStateType state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
     };
-    state(before.States.Enabled, after.States.Enabled, ATK_STATE_ENABLED);
-    state(before.States.Enabled, after.States.Enabled, ATK_STATE_SENSITIVE);
-    state(before.States.Showing, after.States.Showing, ATK_STATE_SHOWING);
-    state(before.Active, after.Active, ATK_STATE_ACTIVE);
-    // Losing the focus before gaining it elsewhere: Refresh goes through the
-    // losers first.
-    state(before.States.Focused, after.States.Focused, ATK_STATE_FOCUSED);
+    for (int type = ATK_STATE_INVALID; type < ATK_STATE_LAST_DEFINED; ++type) {
+        auto state = static_cast<AtkStateType>(type);
+        if (state != ATK_STATE_FOCUSED && state != ATK_STATE_ACTIVE && has(was, state) != has(is, state))
+            atk_object_notify_state_change(object, state, has(is, state));
+    }
 }
 
 class AtkBridge : public Bridge {
@@ -95,27 +104,18 @@ public:
     explicit AtkBridge(Tree& tree) : nodes_(tree) { SetNodes(&nodes_); }
 
     void Refresh() override {
-        Tree& tree = nodes_.Source();
-        std::vector<NodeId> windows = tree.Windows();
+        std::vector<NodeId> windows = nodes_.Source().Windows();
+        if (std::exchange(listeningAfresh, false)) nodes_.ForgetWhatWasTold();
+        TellWindowsGone(windows);
         for (NodeId window : windows) Discover(window);
-        std::vector<std::pair<NodeId, AtkObject*>> objects(nodes_.Objects().begin(), nodes_.Objects().end());
-        std::vector<std::pair<AtkObject*, std::pair<NodeView, NodeView>>> gained;
-        for (const auto& [node, object] : objects) {
-            NodeView view;
-            if (!tree.View(node, view)) {
-                nodes_.Drop(node);
-                continue;
-            }
-            NodeView before = nodes_.Last(node);
-            nodes_.Last(node) = view;
-            if (view.States.Focused && !before.States.Focused) {
-                gained.push_back({object, {before, view}});
-                view.States.Focused = before.States.Focused;
-            }
-            Emit(node, object, before, view);
+        std::vector<NodeChange> changes = ReadChanges();
+        std::vector<NodeId> shown = WindowsShown(windows);
+        std::map<NodeId, const NodeChange*> byNode;
+        for (const NodeChange& change : changes) byNode[change.Node] = &change;
+        for (const Told& told : Telling(changes, shown)) {
+            if (auto found = byNode.find(told.Node); found != byNode.end())
+                Emit(told.What, nodes_.ObjectOf(told.Node), *found->second);
         }
-        UpdateWindows(windows);
-        for (auto& [object, change] : gained) EmitStates(object, change.first, change.second);
     }
 
     void Dispatch(std::vector<Wait>& waits, int& timeoutMs) override {
@@ -157,49 +157,89 @@ private:
         for (NodeId child : nodes_.Source().Children(node)) Discover(child);
     }
 
-    void Emit(NodeId node, AtkObject* object, const NodeView& before, const NodeView& after) {
-        if (before.Name != after.Name) g_object_notify(G_OBJECT(object), "accessible-name");
-        if (after.HasText && before.Text != after.Text) EmitTextChange(object, before.Text, after.Text);
-        if (after.HasText && before.Caret != after.Caret) {
-            g_signal_emit_by_name(object, "text-caret-moved",
-                                  static_cast<gint>(Characters(after.Text.substr(0, after.Caret))));
-        }
-        if (after.HasText &&
-            (before.SelectionStart != after.SelectionStart || before.SelectionEnd != after.SelectionEnd))
-            g_signal_emit_by_name(object, "text-selection-changed");
-        if (after.Kind == accessible::Role::ComboBox || after.Kind == accessible::Role::List) {
-            int picked = nodes_.Source().SelectedItem(node);
-            if (int& last = picked_[node]; last != picked) {
-                last = picked;
-                g_signal_emit_by_name(object, "selection-changed");
+    // Every node as it was told and as it is now; the nodes gone dropped.
+    std::vector<NodeChange> ReadChanges() {
+        std::vector<NodeChange> changes;
+        std::vector<std::pair<NodeId, AtkObject*>> objects(nodes_.Objects().begin(), nodes_.Objects().end());
+        for (const auto& [node, object] : objects) {
+            NodeView view;
+            if (!nodes_.Source().View(node, view)) {
+                nodes_.Drop(node);
+                continue;
             }
+            changes.push_back({node, nodes_.Last(node), view, PickChanged(node, view)});
+            nodes_.Last(node) = view;
         }
-        EmitStates(object, before, after);
-        if (before.Active != after.Active && ATK_IS_WINDOW(object))
-            g_signal_emit_by_name(object, after.Active ? "activate" : "deactivate");
+        return changes;
     }
 
-    // Windows shown and hidden: the application's children, and the
-    // windows' own create and destroy.
-    void UpdateWindows(const std::vector<NodeId>& windows) {
+    bool PickChanged(NodeId node, const NodeView& view) {
+        if (view.Kind != accessible::Role::ComboBox && view.Kind != accessible::Role::List) return false;
+        int picked = nodes_.Source().SelectedItem(node);
+        int& last = picked_.try_emplace(node, picked).first->second;
+        bool changed = last != picked;
+        last = picked;
+        return changed;
+    }
+
+    void Emit(Tell what, AtkObject* object, const NodeChange& change) {
+        const NodeView &before = change.Before, &after = change.After;
+        switch (what) {
+        case Tell::Name: g_object_notify(G_OBJECT(object), "accessible-name"); break;
+        case Tell::Text: EmitTextChange(object, before.Text, after.Text); break;
+        case Tell::States:
+            EmitStates(object, before, after);
+            break;
+        case Tell::Picked: g_signal_emit_by_name(object, "selection-changed"); break;
+        case Tell::FocusLost:
+        case Tell::FocusGained:
+            atk_object_notify_state_change(object, ATK_STATE_FOCUSED, after.States.Focused);
+            break;
+        case Tell::Deactivated:
+        case Tell::Activated:
+            atk_object_notify_state_change(object, ATK_STATE_ACTIVE, after.Active);
+            if (ATK_IS_WINDOW(object)) g_signal_emit_by_name(object, after.Active ? "activate" : "deactivate");
+            break;
+        case Tell::WindowShown: TellWindowShown(object); break;
+        case Tell::Caret:
+            g_signal_emit_by_name(object, "text-caret-moved",
+                                  static_cast<gint>(Characters(after.Text.substr(0, after.Caret))));
+            break;
+        case Tell::TextSelection: g_signal_emit_by_name(object, "text-selection-changed"); break;
+        }
+    }
+
+    // The windows no longer shown leave the application's children and are
+    // destroyed, before their objects turn defunct.
+    void TellWindowsGone(const std::vector<NodeId>& windows) {
         std::vector<NodeId>& shown = nodes_.ShownWindows;
         for (std::size_t i = shown.size(); i-- > 0;) {
             if (std::find(windows.begin(), windows.end(), shown[i]) != windows.end()) continue;
-            AtkObject* window = nodes_.ObjectOf(shown[i]);
+            AtkObject* window = nodes_.Known(shown[i]);
             shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(i));
             if (!window) continue;
             g_signal_emit_by_name(nodes_.Root(), "children-changed::remove", static_cast<guint>(i), window);
             g_signal_emit_by_name(window, "destroy");
         }
+    }
+
+    // The windows the desktop has not been told of yet, added to those shown.
+    std::vector<NodeId> WindowsShown(const std::vector<NodeId>& windows) {
+        std::vector<NodeId> added;
+        std::vector<NodeId>& shown = nodes_.ShownWindows;
         for (NodeId node : windows) {
-            if (std::find(shown.begin(), shown.end(), node) != shown.end()) continue;
-            AtkObject* window = nodes_.ObjectOf(node);
-            if (!window) continue;
+            if (std::find(shown.begin(), shown.end(), node) != shown.end() || !nodes_.Known(node)) continue;
             shown.push_back(node);
-            g_signal_emit_by_name(nodes_.Root(), "children-changed::add", static_cast<guint>(shown.size() - 1),
-                                  window);
-            g_signal_emit_by_name(window, "create");
+            added.push_back(node);
         }
+        return added;
+    }
+
+    void TellWindowShown(AtkObject* window) {
+        auto& shown = nodes_.ShownWindows;
+        auto at = std::find(shown.begin(), shown.end(), IdOf(window));
+        g_signal_emit_by_name(nodes_.Root(), "children-changed::add", static_cast<guint>(at - shown.begin()), window);
+        g_signal_emit_by_name(window, "create");
     }
 
     Nodes nodes_;

@@ -20,6 +20,8 @@ public:
 
     // The node's object, made on first use; nullptr for a node gone.
     AtkObject* ObjectOf(NodeId node);
+    // The node's object if it has one already.
+    AtkObject* Known(NodeId node) const;
     // The object of an item of a list.
     AtkObject* ItemOf(NodeId list, int index);
     // Forgets the object of a node gone (it turns defunct).
@@ -29,8 +31,10 @@ public:
     // The windows as the desktop was last told of them.
     std::vector<NodeId> ShownWindows;
 
-    // The node's view as last read (names and texts are returned from here).
+    // The node's view as the desktop was last told of it.
     NodeView& Last(NodeId node) { return last_[node]; }
+    // The active window and the focus are to be told again.
+    void ForgetWhatWasTold();
 
 private:
     Tree& tree_;
