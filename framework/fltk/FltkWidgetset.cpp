@@ -142,11 +142,13 @@ std::unique_ptr<Canvas> FltkWidgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<fltk::FltkCanvas>(paintBox);
 }
 
-Size FltkWidgetset::ScreenSize() { return fltk::ScreenScale().Units(Size{Fl::w(), Fl::h()}); }
+Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
     return peer ? peer->FrameUnits().Total() : fltk::ScreenScale().Units(fltk::ExpectedFrame(form.Border())).Total();
 }
+
+Scale FltkWidgetset::FormScale(const Form&) { return fltk::ScreenScale(); }
 
 }  // namespace fw

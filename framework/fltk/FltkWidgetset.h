@@ -57,6 +57,7 @@ public:
 
     Size ScreenSize() override;
     Size FrameSize(Form& form) override;
+    Scale FormScale(const Form& form) override;
 
 private:
     static void MapPending(void* data);

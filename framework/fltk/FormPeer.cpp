@@ -157,7 +157,7 @@ void FormPeer::Sync() {
 void FormPeer::SyncGeometry() {
     // Without a window manager the frame is empty and the client area is the
     // outer box.
-    Rect client = ScreenScale().Pixels(ClientBox(form_.Bounds(), FrameUnits()));
+    Rect client = ScreenClientBox(form_.Bounds(), Frame(), ScreenScale());
     client.Width = std::max(1, client.Width);
     client.Height = std::max(1, client.Height);
     syncingGeometry_ = true;
@@ -180,7 +180,7 @@ void FormPeer::WindowResized() {
     FrameExtents frame = Frame();
     if (!(frame == knownFrame_)) return Reframed(frame);
     if (request_) return PlaceAsRequested();
-    fw::user::FrameMoved(form_, OuterBox(ScreenScale().Units(WindowClient()), ScreenScale().Units(frame)));
+    fw::user::FrameMoved(form_, FormBounds(WindowClient(), frame, ScreenScale()));
 }
 
 // The window manager has framed the window, or framed it anew: the model's
@@ -225,7 +225,7 @@ void FormPeer::PlacementRequestTimedOut(void* data) {
     if (!peer->window_ || !peer->window_->shown()) return peer->request_.reset();
     if (!Viewable(peer->window_)) return Fl::repeat_timeout(kPlacementWait, PlacementRequestTimedOut, data);
     peer->request_.reset();
-    fw::user::FrameMoved(peer->form_, OuterBox(ScreenScale().Units(peer->WindowClient()), peer->FrameUnits()));
+    fw::user::FrameMoved(peer->form_, FormBounds(peer->WindowClient(), peer->Frame(), ScreenScale()));
 }
 
 void FormPeer::Relayout() {

@@ -51,6 +51,7 @@ public:
 
     Size Screen{1280, 1024};
     Size Frame{0, 0};
+    Scale Scaling;
 
     void ShowForm(Form&) override {}
     void HideForm(Form&) override {}
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) override;
     Size ScreenSize() override { return Screen; }
     Size FrameSize(Form&) override { return Frame; }
+    Scale FormScale(const Form&) override { return Scaling; }
 
 private:
     std::deque<MessageAnswer> answers_;

@@ -6,6 +6,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Text.h"
+#include "framework/ui/Scale.h"
 
 namespace fw {
 
@@ -44,9 +45,13 @@ public:
     virtual void TimerChanged(Timer& timer, bool running) = 0;
     virtual std::unique_ptr<Canvas> CreateCanvas(PaintBox& paintBox) = 0;
 
+    // The screen's size in pixels.
     virtual Size ScreenSize() = 0;
-    // What the window frame adds to a form's client area.
+    // What the window frame adds to a form's client area, in units.
     virtual Size FrameSize(Form& form) = 0;
+    // The scale the form's window is shown at (the screen's before it has
+    // one).
+    virtual Scale FormScale(const Form& form) = 0;
 };
 
 }  // namespace fw

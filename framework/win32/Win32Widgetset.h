@@ -46,6 +46,7 @@ public:
 
     Size ScreenSize() override;
     Size FrameSize(Form& form) override;
+    Scale FormScale(const Form& form) override;
 
 private:
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);

@@ -3,7 +3,8 @@
 # and draws at twice its designed size: the main window and the About box
 # twice their 96-dpi client areas (less what the larger frame takes of the
 # main window's outer box), the text twice as tall, the picture filling
-# 600 x 400 pixels; the stored placement stays in 96-dpi units.
+# 600 x 400 pixels; the stored placement has its position in screen pixels
+# and its size in 96-dpi units.
 #   test_high_dpi.sh PATH-TO-VOKTA.EXE
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 program=${1:?usage: test_high_dpi.sh PATH-TO-VOKTA.EXE}
@@ -45,7 +46,7 @@ rw_click "$about" 340 560                   # Button1 "OK"
 rw_wait_window_gone "About..."
 rw_close "$main"
 rw_wait_exit 20
-# Centred on the screen of 640 x 512 units.
+# Centred on the screen's 1280 x 1024 pixels: 1106 x 790 pixels outer.
 stored=$(rw_registry 'HKCU\Software\QOV\VOKTA_E\UNIT1' | sort | tr '\n' ' ')
-[[ $stored == "Height 395 Left 43 Top 58 Width 553 " ]] || rw_fail "stored placement: $stored"
+[[ $stored == "Height 395 Left 87 Top 117 Width 553 " ]] || rw_fail "stored placement: $stored"
 rw_log "ok"

@@ -2,8 +2,9 @@
 # At Xft.dpi 192 the windows are drawn at twice their designed size: the
 # main window's client area and the About box's are twice the designed
 # units, the text is twice as tall, and the About box's picture fills its
-# 600 x 400 pixels. The placement it stores is in units, and at 96 dpi the
-# window reopens at those units' pixels.
+# 600 x 400 pixels. The placement it stores has the position in screen
+# pixels and the size in units, and at 96 dpi the window reopens at the same
+# pixels with the same units.
 #   test_high_dpi.sh PATH-TO-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=${1:?usage: test_high_dpi.sh PATH-TO-VOKTA}
@@ -55,20 +56,20 @@ rw_close "$main"
 rw_wait_exit 10
 [[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT"
 
-# The placement is stored in units: centred on the screen's 640 x 512 units.
+# Centred on the screen's 1280 x 1024 pixels: 1106 x 790 pixels outer.
 hive="$XDG_CONFIG_HOME/vokta/registry.reg"
-for value in Left=43 Top=58 Width=553 Height=395; do
+for value in Left=87 Top=117 Width=553 Height=395; do
   grep -q "\"${value%=*}\"=dword:$(printf %08x "${value#*=}")" "$hive" ||
     rw_fail "stored placement is not ${value}: $(grep -A4 -i unit1 "$hive" | tr '\n' ' ')"
 done
-# At 96 dpi the same units are the same pixels.
+# At 96 dpi the same place, the size's units the same pixels.
 echo "Xft.dpi: 96" | xrdb -nocpp -merge || rw_fail "xrdb failed"
 rw_start "$program"
 rw_wait_window "ヴォクタル"
 main=$RW_WINDOW
 sleep 0.5
 rw_outer "$main"
-[[ $RW_OUTER == "43 58 553 395" ]] || rw_fail "at 96 dpi the main window reopens at $RW_OUTER, not 43 58 553 395"
+[[ $RW_OUTER == "87 117 553 395" ]] || rw_fail "at 96 dpi the main window reopens at $RW_OUTER, not 87 117 553 395"
 rw_close "$main"
 rw_wait_exit 10
 rw_log "ok"
