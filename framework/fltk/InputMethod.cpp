@@ -45,10 +45,12 @@ void MakeContext(Window window) {
 
 // The context moves to the window that has the keyboard: one that gained
 // it, or one a key came to (with no window manager the keyboard can follow
-// the pointer, without any focus event).
+// the pointer, without any focus event). An event may still come for a
+// window that is gone (a box just closed, the main window as the program
+// ends), which FLTK no longer knows: a context on it would be an X error.
 void FollowWindow(Window window) {
     State& state = Current();
-    if (!state.method || window == state.contextWindow) return;
+    if (!state.method || window == state.contextWindow || !fl_find(window)) return;
     MakeContext(window);
     if (fl_xim_ic) XSetICFocus(fl_xim_ic);
 }

@@ -3,7 +3,7 @@
 # Cancel: Escape and its close box leave it shown. いいえ leaves
 # the program running with its main window; asked again, Return answers はい
 # and the program ends with exit code 0, having stored the main window's
-# placement in the hive file.
+# placement in the hive file, and having said nothing on standard error.
 #   test_exit_question.sh PATH-TO-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=${1:?usage: test_exit_question.sh PATH-TO-VOKTA}
@@ -53,6 +53,7 @@ rw_wait_window "終了"
 xdotool key Return                          # はい has the focus
 rw_wait_exit 10
 [[ $RW_EXIT == 0 ]] || rw_fail "exit code $RW_EXIT after Yes"
+[[ -s $RW_TMP/program.log ]] && rw_fail "the program wrote at its exit: $(head -c 500 "$RW_TMP/program.log")"
 rw_find_window "ヴォクタル" >/dev/null && rw_fail "the main window is still shown after Yes"
 
 [[ -f $hive ]] || rw_fail "no hive file $hive"
