@@ -12,6 +12,7 @@
 #include "framework/fltk/Peers.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/UserInput.h"
 
@@ -149,7 +150,10 @@ FrameExtents FormPeer::Frame() const {
 void FormPeer::Sync() {
     if (!window_) return;
     std::string caption = Cp932ToUtf8(form_.Text());
-    if (!window_->label() || caption != window_->label()) window_->copy_label(caption.c_str());
+    if (!window_->label() || caption != window_->label()) {
+        window_->copy_label(caption.c_str());
+        NameWindow(*window_);
+    }
     SyncGeometry();
     ApplyFocus();
 }
@@ -245,7 +249,7 @@ void FormPeer::Map(bool modal) {
     }
     Sync();
     if (!window_->shown()) {
-        window_->show();
+        ShowWindow(*window_, form_.Border() == FormBorder::Dialog ? WindowType::Dialog : WindowType::Normal);
         RequestPlacement(WindowClient());
     }
     ApplyFocus(true);

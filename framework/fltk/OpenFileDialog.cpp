@@ -23,6 +23,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
 #include "framework/system/Registry.h"
@@ -391,7 +392,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     window.xclass("vokta");
     modal::CentreOnOwner(window);
     modal::Scope scope;
-    window.show();
+    ShowWindow(window, WindowType::Dialog);
     TakeKeyboardFocus(&window);
     window.FocusName();
     while (window.shown()) Fl::wait();

@@ -153,8 +153,8 @@ rw_start() {
   rw_log "started $program (pid $RW_PID)"
 }
 
-# FLTK 1.3 puts the UTF-8 title into the Latin-1 WM_NAME, so a search by a
-# Japanese name finds nothing: list the visible windows, compare each name.
+# xdotool's search by name takes a pattern, and matches parts of a name:
+# list the visible windows and compare each name whole.
 # A window vanishing meanwhile can cut xdotool's search short, so a search
 # that finds nothing is tried twice more.
 rw_find_window() {
