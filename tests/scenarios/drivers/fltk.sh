@@ -65,3 +65,18 @@ sc_settings() {
     fi
   done <"$hive" | sort
 }
+
+# A stored value replaced, as a previous run could have left it; the hive
+# file keeps its own permissions.
+sc_put_setting() {
+  local hive="$XDG_CONFIG_HOME/vokta/registry.reg" changed
+  changed=$(SC_KEY="[$SC_HIVE_KEY\\$1]" SC_NAME="\"$2\"" SC_VALUE="$(printf %08x "$3")" awk '
+    /^\[/ { inKey = $0 == ENVIRON["SC_KEY"] }
+    inKey && index($0, ENVIRON["SC_NAME"] "=dword:") == 1 { $0 = ENVIRON["SC_NAME"] "=dword:" ENVIRON["SC_VALUE"]; done = 1 }
+    { print }
+    END { exit !done }' "$hive") || sc_fail "no value $2 under $1 to replace"
+  printf '%s\n' "$changed" >"$hive"
+}
+
+# The scale of the programs started from now on: the Xft.dpi resource.
+sc_set_dpi() { echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"; }

@@ -62,3 +62,17 @@ sc_press_button() {
 sc_settings() {
   rw_registry "$SC_REGISTRY_KEY\\$1" | tr ' ' '=' | sort
 }
+
+sc_put_setting() {
+  "$RW_WINE_RUN" "$RW_TMP/wine" reg add "$SC_REGISTRY_KEY\\$1" /v "$2" /t REG_DWORD /d "$3" /f >/dev/null ||
+    sc_fail "storing $2 failed"
+}
+
+# The scale of the programs started from now on: the prefix's LogPixels.
+sc_set_dpi() {
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    "$RW_WINE_RUN" "$RW_TMP/wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null ||
+      sc_fail "setting LogPixels failed"
+  done
+}
