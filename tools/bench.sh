@@ -6,7 +6,8 @@
 #   tools/bench.sh startup   exec to the first frame with text (and to the
 #                            first mapped window) and peak memory: the least
 #                            Xlib + Xft client, the FLTK floor (a window of
-#                            vokta's size with one label) and vokta
+#                            vokta's size with one label) and vokta, on a
+#                            bare X server and under openbox
 #   tools/bench.sh work      Google Benchmark: loading, the commit step,
 #                            saving, ... against plain POSIX reads and writes
 #   tools/bench.sh calls     the system calls of a load and of a write-back
@@ -179,10 +180,12 @@ lower_priority() {
   STARTUP_PRIORITY=()
 }
 
-startup() {
+# The start-ups of the least X client, the FLTK floor and vokta, timed and
+# compared; $1 names the setting (a bare server, or a window manager).
+startup_round() {
   COMMANDS=([xft]="$BIN/labelled_xft_window" [floor]="$BIN/labelled_window" [vokta]="$VOKTA")
   raise_priority
-  echo "== Start-up: exec to the first frame with text, and to the first mapped window;"
+  echo "== Start-up $1: exec to the first frame with text, and to the first mapped window;"
   echo "   peak RSS of the window's process ($RUNS rounds, the three in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
   warm_up xft floor vokta
   alternate_startups xft floor vokta
@@ -194,6 +197,32 @@ startup() {
   print_ratio floor xft "FLTK floor / least X client" "1 3"
   echo "(goals: vokta within 1.5x of the least X client to text, within 1.1x of the FLTK floor in memory)"
   echo
+}
+
+# openbox on the benchmark's display, with its settings in a home of its
+# own; ready once it answers a request (it sets the number of desktops).
+start_openbox() {
+  local home
+  home=$(mktemp -d "$WORK/openbox.XXXXXX")
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" openbox >"$WORK/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  for _ in $(seq 200); do
+    xdotool set_num_desktops 2 2>/dev/null && [[ $(xdotool get_num_desktops 2>/dev/null) == 2 ]] && return 0
+    sleep 0.05
+  done
+  die "openbox did not start (see $WORK/openbox.log)"
+}
+
+stop_openbox() {
+  kill "$OPENBOX_PID" 2>/dev/null || true
+  wait "$OPENBOX_PID" 2>/dev/null || true
+}
+
+startup() {
+  startup_round "on a bare X server"
+  start_openbox
+  startup_round "under openbox"
+  stop_openbox
 }
 
 # The Windows build the Wine figures are of: Release, in its own directory.
