@@ -13,6 +13,10 @@
 //     _NET_WM_PID: under Wine not the process started), read just before
 //     the close; of the program started, from wait4(), for a window that
 //     names no process.
+//   window_probe click [--text-pixels N] WINDOW_ID X Y
+//     Clicks at X,Y inside the window (XTEST) and waits for the next
+//     top-level window to be mapped and show N text-dark pixels. Prints
+//     "TEXT_MICROSECONDS MAP_MICROSECONDS" from the click.
 //   window_probe close WINDOW_ID
 //     Asks the window to close, as its frame's close box does.
 //
@@ -24,6 +28,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
@@ -116,7 +121,7 @@ Window WaitForTopLevelMap(Display* display, pid_t child) {
         const bool watched = event.xmap.event == event.xmap.window || event.xmap.event == DefaultRootWindow(display);
         if (watched && !HelperWindow(display, event.xmap.window)) return event.xmap.window;
     }
-    kill(child, SIGKILL);
+    if (child > 0) kill(child, SIGKILL);
     Fail("no window was mapped");
 }
 
@@ -216,7 +221,7 @@ long long WaitForText(Display* display, Window window, long textPixels, pid_t ch
         if (grab + kGrabIntervalMicroseconds < now) grab = now - kGrabIntervalMicroseconds;
         SleepUntil(grab + kGrabIntervalMicroseconds);
     }
-    kill(child, SIGKILL);
+    if (child > 0) kill(child, SIGKILL);
     Fail("the window showed no text");
 }
 
@@ -304,6 +309,36 @@ int Start(int argc, char** argv) {
     return 0;
 }
 
+int Click(int argc, char** argv) {
+    long textPixels = 40;
+    int first = 2;
+    if (first + 1 < argc && std::strcmp(argv[first], "--text-pixels") == 0) {
+        textPixels = std::atol(argv[first + 1]);
+        first += 2;
+    }
+    if (argc != first + 3) Fail("click needs a window and a point in it");
+    Display* display = OpenDisplay();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) Fail("the X server has no XTEST");
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, static_cast<Window>(std::strtoul(argv[first], nullptr, 0)), root,
+                          std::atoi(argv[first + 1]), std::atoi(argv[first + 2]), &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    const long long clicked = NowMicroseconds();
+    const Window window = WaitForTopLevelMap(display, 0);
+    const long long mapped = NowMicroseconds();
+    const long long text = WaitForText(display, window, textPixels, 0);
+    XCloseDisplay(display);
+    std::printf("%lld %lld\n", text - clicked, mapped - clicked);
+    return 0;
+}
+
 int Close(const char* windowId) {
     Display* display = OpenDisplay();
     SendDelete(display, static_cast<Window>(std::strtoul(windowId, nullptr, 0)));
@@ -315,8 +350,10 @@ int Close(const char* windowId) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "start") == 0) return Start(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "click") == 0) return Click(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(argv[2]);
     std::fprintf(stderr, "usage: window_probe start [--settle MS] [--text-pixels N] PROGRAM [ARGS...]\n"
+                         "       window_probe click [--text-pixels N] WINDOW_ID X Y\n"
                          "       window_probe close WINDOW_ID\n");
     return 2;
 }
