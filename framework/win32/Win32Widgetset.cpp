@@ -99,6 +99,7 @@ bool Win32Widgetset::RunMessage() {
         return true;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    win32::GdiCanvas::InvalidateChanges();
     return true;
 }
 
