@@ -12,6 +12,7 @@
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/WindowIcons.h"
 #include "framework/fltk/MessageBoxWindow.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
@@ -59,7 +60,7 @@ void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Pictu
         icons_.emplace_back(static_cast<Fl_RGB_Image*>(borrowed.copy()));  // owns its pixels
         images.push_back(icons_.back().get());
     }
-    Fl_Window::default_icons(images.data(), static_cast<int>(images.size()));
+    fltk::SetProgramIcons(std::move(images));
 }
 
 FltkWidgetset::~FltkWidgetset() {

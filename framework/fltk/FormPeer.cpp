@@ -11,6 +11,7 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/WindowIcons.h"
 #include "framework/fltk/WindowManagerFrame.h"
 #include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
@@ -73,6 +74,7 @@ void FormWindow::flush() {
     if (drawn_) return;
     drawn_ = true;
     OpenInputMethodSoon();
+    GiveIconsSoon();
     if (focusWhenDrawn_) TakeKeyboardFocusOfViewable(this);
     focusWhenDrawn_ = false;
 }

@@ -4,7 +4,8 @@
 # Latin-1); the About box and a message box are dialogs
 # (_NET_WM_WINDOW_TYPE_DIALOG), the About box's fixed frame is fixed to the
 # manager too (equal minimum and maximum size), and under a manager neither
-# can be maximised.
+# can be maximised. The main window has its icons (given once its first
+# frame is out).
 #   test_window_identity.sh PATH-TO-VOKTA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=${1:?usage: test_window_identity.sh PATH-TO-VOKTA}
@@ -31,6 +32,9 @@ rw_start "$program"
 rw_wait_window "ヴォクタル"
 main=$RW_WINDOW
 [[ $(wm_name "$main") == "ヴォクタル" ]] || rw_fail "WM_NAME reads \"$(wm_name "$main")\": $(xprop -id "$main" WM_NAME)"
+deadline=$((SECONDS + 5))
+until xprop -id "$main" -notype _NET_WM_ICON | grep -q '_NET_WM_ICON =' || ((SECONDS >= deadline)); do sleep 0.1; done
+xprop -id "$main" -notype _NET_WM_ICON | grep -q '_NET_WM_ICON =' || rw_fail "the main window has no icons"
 
 rw_click "$main" 456 324                    # Button6 "Ａｂｏｕｔ"
 rw_wait_window "About..."
