@@ -1,6 +1,7 @@
 #include "app/Placement.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "framework/base/Exception.h"
 #include "framework/system/Registry.h"
@@ -41,13 +42,16 @@ void RestorePlacement(fw::Form& form, const char* key) {
 
 void StorePlacement(fw::Form& form, const char* key) {
     fw::Registry registry;
+    std::vector<fw::NamedInteger> values;
+    for (const PlacementValue& value : Values) values.push_back({value.Name, (form.*value.Get)()});
     try {
-        registry.OpenKey(key, true);  // a key that cannot be made fails the first write
-        for (const PlacementValue& value : Values) registry.WriteInteger(value.Name, (form.*value.Get)());
+        registry.OpenKey(key, true);  // a key that cannot be made fails the write
+        registry.WriteIntegers(values);
     } catch (const fw::RegistryError& failure) {
         // The terminal reads UTF-8; the message is CP932 like every text here.
-        std::fprintf(stderr, "vokta: the placement of %s was not stored: %s\n", form.Name.c_str(),
-                     fw::ToSystemPath(failure.Message()).c_str());
+        std::fprintf(stderr, "vokta: the placement of %s was not stored: %s%s%s\n", form.Name.c_str(),
+                     fw::ToSystemPath(failure.Message()).c_str(), failure.Reason().empty() ? "" : ": ",
+                     failure.Reason().c_str());
     }
 }
 

@@ -12,8 +12,9 @@ constexpr const char* AboutBoxKey = "SOFTWARE\\QOV\\VOKTA_E\\Aboutman";
 // read; only when all four were read is the centred placement switched off.
 void RestorePlacement(fw::Form& form, const char* key);
 
-// Writes the window's four values. A failure is reported on standard error
-// and never stops the window from closing.
+// Writes the window's four values at once. A failure is reported on
+// standard error with the system's reason and never stops the window from
+// closing.
 void StorePlacement(fw::Form& form, const char* key);
 
 }  // namespace placement

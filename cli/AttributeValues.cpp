@@ -65,7 +65,7 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& argumen
 std::string AttributeNames() {
     std::string names;
     for (const roster::Attribute& attribute : roster::Attributes)
-        names += (names.empty() ? "" : ", ") + ToTerminal(attribute.Caption) + " (" + attribute.Alias + ")";
+        names += (names.empty() ? "" : ", ") + ShownCaption(attribute.Caption) + " (" + attribute.Alias + ")";
     return names;
 }
 

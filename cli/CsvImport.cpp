@@ -45,6 +45,13 @@ Columns ReadHeader(const CsvRow& header, CsvEncoding encoding) {
     return columns;
 }
 
+// Whether cell names record: as export writes the name, or as a spreadsheet
+// gives it back, without the apostrophe that kept it from being run.
+bool IsNameOf(const std::string& cell, const RosterRecord& record, CsvEncoding encoding) {
+    const std::string name = CsvName(record.Name, encoding);
+    return cell == name || cell == FormulaSafe(name);
+}
+
 // Applies one row to records; throws ToolError for a refused row.
 void ImportRow(const CsvRow& row, const Columns& columns, CsvEncoding encoding, std::vector<RosterRecord>& records,
                std::map<int, int>& lineOfRecord) {
@@ -54,7 +61,7 @@ void ImportRow(const CsvRow& row, const Columns& columns, CsvEncoding encoding, 
     if (auto [earlier, first] = lineOfRecord.emplace(record.Index, row.Line); !first)
         throw ToolError("record " + std::to_string(record.Index) + " is already given on line " +
                         std::to_string(earlier->second));
-    if (columns.Name != kNoColumn && row.Fields[columns.Name] != FormulaSafe(CsvName(record.Name, encoding)))
+    if (columns.Name != kNoColumn && !IsNameOf(row.Fields[columns.Name], record, encoding))
         throw ToolError("the name \"" + Excerpt(CellText(row.Fields[columns.Name], encoding)) + "\" is not record " +
                         std::to_string(record.Index) + "'s name \"" + ShownName(record.Name) + "\"");
     for (auto [attribute, column] : columns.Attributes) {
@@ -63,7 +70,7 @@ void ImportRow(const CsvRow& row, const Columns& columns, CsvEncoding encoding, 
             if (value != record.Values[attribute]) CheckRange(attribute, value);
             record.Values[attribute] = value;
         } catch (const ToolError& refusal) {
-            throw ToolError(ToTerminal(roster::Attributes[attribute].Caption) + ": " + refusal.what());
+            throw ToolError(ShownCaption(roster::Attributes[attribute].Caption) + ": " + refusal.what());
         }
     }
 }

@@ -21,7 +21,7 @@ std::string PadLeft(const std::string& text, size_t width) {
 }
 
 void WriteTable(std::ostream& out, const std::vector<RosterRecord>& records) {
-    const std::string nameCaption = ToTerminal(kNameCaption);
+    const std::string nameCaption = ShownCaption(kNameCaption);
     std::vector<std::string> names;
     size_t nameWidth = TerminalWidth(nameCaption);
     for (const RosterRecord& record : records) {
@@ -30,7 +30,7 @@ void WriteTable(std::ostream& out, const std::vector<RosterRecord>& records) {
     }
     const size_t indexWidth = std::to_string(roster::RecordCount - 1).size();
     std::vector<std::string> captions;
-    for (const roster::Attribute& attribute : roster::Attributes) captions.push_back(ToTerminal(attribute.Caption));
+    for (const roster::Attribute& attribute : roster::Attributes) captions.push_back(ShownCaption(attribute.Caption));
     auto valueWidth = [&](size_t i) { return std::max<size_t>(3, TerminalWidth(captions[i])); };
 
     std::string header = PadLeft(kIndexCaption, indexWidth) + "  " + PadRight(nameCaption, nameWidth);
@@ -77,11 +77,14 @@ void WriteRecord(std::ostream& out, const RosterRecord& record, Format format) {
         out << JsonRecord(record) << '\n';
         return;
     }
-    const size_t labelWidth = TerminalWidth(ToTerminal(kNameCaption));
+    // The widest caption: the name's in Japanese, an attribute's in English.
+    size_t labelWidth = TerminalWidth(ShownCaption(kNameCaption));
+    for (const roster::Attribute& attribute : roster::Attributes)
+        labelWidth = std::max(labelWidth, TerminalWidth(ShownCaption(attribute.Caption)));
     out << PadRight(kIndexCaption, labelWidth) << "  " << record.Index << '\n';
-    out << PadRight(ToTerminal(kNameCaption), labelWidth) << "  " << ShownName(record.Name) << '\n';
+    out << PadRight(ShownCaption(kNameCaption), labelWidth) << "  " << ShownName(record.Name) << '\n';
     for (size_t i = 0; i < roster::Attributes.size(); ++i)
-        out << PadRight(ToTerminal(roster::Attributes[i].Caption), labelWidth) << "  " << record.Values[i] << '\n';
+        out << PadRight(ShownCaption(roster::Attributes[i].Caption), labelWidth) << "  " << record.Values[i] << '\n';
 }
 
 }  // namespace cli

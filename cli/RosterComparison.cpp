@@ -17,7 +17,7 @@ std::vector<std::string> ValueItems(const RosterRecord& before, const RosterReco
     std::vector<std::string> items;
     for (size_t i = 0; i < roster::Attributes.size(); ++i)
         if (before.Values[i] != after.Values[i])
-            items.push_back(ToTerminal(roster::Attributes[i].Caption) + " " + std::to_string(before.Values[i]) +
+            items.push_back(ShownCaption(roster::Attributes[i].Caption) + " " + std::to_string(before.Values[i]) +
                             " -> " + std::to_string(after.Values[i]));
     return items;
 }
@@ -97,7 +97,7 @@ std::vector<std::string> DifferenceLines(const RosterDifference& difference, con
     for (const RecordDifference& record : difference.Records) {
         std::vector<std::string> items;
         if (record.Before.Name != record.After.Name)
-            items.push_back(ToTerminal(kNameCaption) + " \"" + ShownName(record.Before.Name) + "\" -> \"" +
+            items.push_back(ShownCaption(kNameCaption) + " \"" + ShownName(record.Before.Name) + "\" -> \"" +
                             ShownName(record.After.Name) + "\"");
         for (std::string& item : ValueItems(record.Before, record.After)) items.push_back(std::move(item));
         if (!record.OtherBytes.empty()) items.push_back("other bytes at " + Join(Numbers(record.OtherBytes)));

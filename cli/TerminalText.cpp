@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/Translation.h"
 #include "framework/system/Encoding.h"
 
 namespace cli {
@@ -43,6 +44,8 @@ std::optional<fw::String> FromTerminalExactly(const std::string& text) {
     if (replaced > 0 || ToTerminal(converted) != text) return std::nullopt;
     return converted;
 }
+
+std::string ShownCaption(const fw::String& caption) { return ToTerminal(fw::Translate(caption)); }
 
 std::string ShownName(const fw::String& name) {
     std::string shown;

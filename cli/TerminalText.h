@@ -14,6 +14,10 @@ namespace cli {
 // so the result is always valid UTF-8.
 std::string ToTerminal(const fw::String& text);
 
+// A caption of the roster's ("年齢", the name's), in the user's language,
+// for the terminal.
+std::string ShownCaption(const fw::String& caption);
+
 // UTF-8 as CP932. A character CP932 cannot hold, or a malformed sequence,
 // becomes "?".
 fw::String FromTerminal(const std::string& text);

@@ -13,10 +13,11 @@ endif()
 set(expected)
 if(vokta-roster IN_LIST PROGRAMS)
   list(APPEND expected usr/bin/vokta-roster usr/share/man/man1/vokta-roster.1.gz
-       usr/share/bash-completion/completions/vokta-roster)
+       usr/share/bash-completion/completions/vokta-roster usr/share/locale/en/LC_MESSAGES/vokta-roster.mo)
 endif()
 if(vokta IN_LIST PROGRAMS)
   list(APPEND expected usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html
+       usr/share/vokta/VOKTA2_E.en.html usr/share/locale/en/LC_MESSAGES/vokta.mo
        usr/lib/vokta/plugins/vokta-atk.so usr/share/applications/vokta.desktop
        usr/share/metainfo/org.example.vokta.metainfo.xml)
   foreach(size 16 24 32 48 64 128 256)

@@ -48,7 +48,7 @@ endforeach()
 add_custom_target(vokta_compressed_documents ALL DEPENDS ${compressed})
 
 if(TARGET vokta)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
+  install(FILES ${VOKTA_HELP_DOCUMENTS} DESTINATION ${VOKTA_INSTALL_DATADIR} COMPONENT vokta)
   install(FILES ${packaging}/vokta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT vokta)
   configure_file(${packaging}/org.example.vokta.metainfo.xml.in ${staged}/org.example.vokta.metainfo.xml @ONLY)
   install(FILES ${staged}/org.example.vokta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
@@ -67,7 +67,7 @@ if(TARGET vokta)
   # relative to its own directory.
   add_custom_target(vokta_help_beside_build ALL
                     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}
-                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html
-                            $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}/VOKTA2_E.html
+                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOKTA_HELP_DOCUMENTS}
+                            $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}
                     VERBATIM)
 endif()

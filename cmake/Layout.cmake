@@ -4,6 +4,9 @@
 include(GNUInstallDirs)
 set(VOKTA_INSTALL_GAMESDIR games CACHE STRING "Directory of the installed window program, below the prefix")
 set(VOKTA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vokta)
+# The help documents: the Japanese one and, beside it, one for each language
+# of po/ (the file the catalogue names for "VOKTA2_E.hlp", with ".html").
+set(VOKTA_HELP_DOCUMENTS ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.en.html)
 # The data directory as vokta sees it from its own directory. The program
 # holds this relative path only, so it finds its data under any prefix, the
 # package's /usr and `cmake --install`'s /usr/local alike.

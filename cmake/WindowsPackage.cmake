@@ -14,7 +14,7 @@ foreach(program vokta vokta-roster)
   endif()
 endforeach()
 install(TARGETS ${VOKTA_WINDOWS_PROGRAMS} RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/VOKTA2_E.html DESTINATION .)
+install(FILES ${VOKTA_HELP_DOCUMENTS} DESTINATION .)
 # Windows opens a text file by its extension.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 

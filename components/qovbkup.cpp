@@ -1,6 +1,7 @@
 #include "components/qovbkup.h"
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 #include "framework/system/FileCopy.h"
 #include "framework/system/FileSystem.h"
 
@@ -91,7 +92,7 @@ TQovBackUpFile::TQovBackUpFile(fw::Component* owner) : fw::Component(owner) {}
 bool TQovBackUpFile::BackUp() {
     const fw::String original = fw::Trim(OrgFileName);
     if (original.empty()) {
-        ErrMsg = "バックアップ対象のファイル名が指定されていません。";
+        ErrMsg = fw::Translate("バックアップ対象のファイル名が指定されていません。");
         return false;
     }
     if (fw::Trim(BackUpFileName).empty()) {
@@ -99,27 +100,27 @@ bool TQovBackUpFile::BackUp() {
         if (fw::Trim(BackUpFileName).empty()) return false;
     }
     return Finish(*this, Copy(original, fw::Trim(BackUpFileName), fw::CopiedPermissions::ForEveryFile),
-                  "バックアップ処理でエラーが発生しました。");
+                  fw::Translate("バックアップ処理でエラーが発生しました。"));
 }
 
 bool TQovBackUpFile::Restore() {
     const fw::String original = fw::Trim(OrgFileName);
     const fw::String backup = fw::Trim(BackUpFileName);
     if (original.empty()) {
-        ErrMsg = "復元先のファイル名が指定されていません。";
+        ErrMsg = fw::Translate("復元先のファイル名が指定されていません。");
         return false;
     }
     if (backup.empty()) {
-        ErrMsg = "復元もとのファイル名が指定されていません。";
+        ErrMsg = fw::Translate("復元もとのファイル名が指定されていません。");
         return false;
     }
-    return Finish(*this, Copy(backup, original, fw::CopiedPermissions::ForNewFile), "復元処理でエラーが発生しました。");
+    return Finish(*this, Copy(backup, original, fw::CopiedPermissions::ForNewFile), fw::Translate("復元処理でエラーが発生しました。"));
 }
 
 bool TQovBackUpFile::DeleteBackUp() {
     const fw::String backup = fw::Trim(BackUpFileName);
     if (backup.empty()) {
-        ErrMsg = "削除するファイル名が指定されていません。";
+        ErrMsg = fw::Translate("削除するファイル名が指定されていません。");
         return false;
     }
     fw::RemoveFile(backup);  // a backup that is not there is as good as deleted
@@ -129,7 +130,7 @@ bool TQovBackUpFile::DeleteBackUp() {
 fw::String TQovBackUpFile::MakeBackUpFileName(const fw::String& name) {
     const PathParts parts = SplitPath(name);
     if (parts.hasWildcard) {
-        ErrMsg = "ファイル名にワイルドカードが含まれています。";
+        ErrMsg = fw::Translate("ファイル名にワイルドカードが含まれています。");
         return "";
     }
     fw::String result = parts.drive + parts.directory + parts.baseName;

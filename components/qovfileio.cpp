@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 
 TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
 
@@ -13,16 +14,16 @@ bool TQovFileDump::LoadFile() {
         std::unique_ptr<fw::WriteLock> lock = KeepLocked ? std::make_unique<fw::WriteLock>(FileName) : nullptr;
         fw::InputFile file(FileName, fw::FileLock::Shared);
         if (MaximumSize > 0 && file.Size() > MaximumSize) {
-            Fail("ﾌｧｲﾙ " + FileName + " は大きすぎます（" + std::to_string(file.Size()) + " バイト。" +
-                     fw::IntToStr(MaximumSize) + " バイトまでです）",
+            Fail(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s は大きすぎます（%s バイト。%s バイトまでです）"),
+                                {FileName, std::to_string(file.Size()), fw::IntToStr(MaximumSize)}),
                  "");
             return false;
         }
         fw::MemoryStream loaded;
         loaded.LoadFromFile(file);
         if (loaded.Size() < MinimumSize) {
-            Fail("ﾌｧｲﾙ " + FileName + " は短すぎます（" + fw::IntToStr(loaded.Size()) + " バイト。" +
-                     fw::IntToStr(MinimumSize) + " バイト以上が必要です）",
+            Fail(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s は短すぎます（%s バイト。%s バイト以上が必要です）"),
+                                {FileName, fw::IntToStr(loaded.Size()), fw::IntToStr(MinimumSize)}),
                  "");
             return false;
         }
@@ -49,13 +50,19 @@ bool TQovFileDump::SaveFile() {
         Fail(failure.Message(), failure.Reason());
         return false;
     }
+    // Read while the lock still keeps our other programs out, so that the
+    // next writer's rename does not meet this open.
+    RememberFileOnDisk();
     lock_.reset();
+    return true;
+}
+
+void TQovFileDump::RememberFileOnDisk() {
     try {
         Remember(fw::InputFile(FileName, fw::FileLock::Shared).Stamp());
     } catch (const fw::Exception&) {
         Remember({});  // a stamp no file has: the next check asks
     }
-    return true;
 }
 
 TQovFileDump::FileState TQovFileDump::LockAndCompare() {
@@ -72,7 +79,7 @@ TQovFileDump::FileState TQovFileDump::LockAndCompare() {
         lock_ = std::move(lock);
         return same ? FileState::AsLoaded : FileState::Changed;
     } catch (const fw::Exception& failure) {
-        Fail(fw::FormatText("ﾌｧｲﾙ %s を作成できません", FileName), failure.Reason());
+        Fail(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s を作成できません"), FileName), failure.Reason());
         return FileState::Unreadable;
     }
 }

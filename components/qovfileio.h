@@ -96,6 +96,8 @@ private:
     void Fail(const fw::String& message, const std::string& reason);
     // Remembers the image as the contents of the file with stamp.
     void Remember(const fw::FileStamp& stamp);
+    // The same, with the stamp of the file now at FileName.
+    void RememberFileOnDisk();
 
     fw::MemoryStream image_;
     std::unique_ptr<fw::WriteLock> lock_;

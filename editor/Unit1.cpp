@@ -7,6 +7,7 @@
 #include "framework/description/WindowDescription.h"
 #include "framework/system/FileSystem.h"
 #include "framework/ui/Application.h"
+#include "framework/base/Translation.h"
 #include "resources/Resources.h"
 #include "app/Aboutman.h"
 #include "app/Placement.h"
@@ -110,21 +111,25 @@ void TForm1::Button3Click(Component&) {
 }
 
 fw::String TForm1::WriteReport(bool anythingToCopy, bool copied) const {
-    fw::String report = QovFileDump1->Flushed ? "データを書き換えました。"
-                                              : "データを書き換えましたが、まだディスクに確実には保存されていません。";
-    if (anythingToCopy && !copied) report += "バックアップﾌｧｲﾙは作成できませんでした。";
-    else if (copied && !QovBackUpFile1->Flushed) report += "バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。";
+    fw::String report = QovFileDump1->Flushed
+                            ? fw::Translate("データを書き換えました。")
+                            : fw::Translate("データを書き換えましたが、まだディスクに確実には保存されていません。");
+    if (anythingToCopy && !copied) report += fw::Translate("バックアップﾌｧｲﾙは作成できませんでした。");
+    else if (copied && !QovBackUpFile1->Flushed)
+        report += fw::Translate("バックアップﾌｧｲﾙはまだディスクに確実には保存されていません。");
     return report;
 }
 
 void TForm1::Button4Click(Component&) {
-    if (fw::App().MessageBox("作業を終了しますか？", "終了", fw::MessageIcon::Question,
+    if (fw::App().MessageBox(fw::Translate("作業を終了しますか？"), fw::Translate("終了"), fw::MessageIcon::Question,
                              fw::MessageButtons::YesNo) == fw::MessageAnswer::Yes)
         Close();
 }
 
 void TForm1::Button5Click(Component&) {
-    fw::App().HelpFile = "VOKTA2_E.hlp";
+    // TRANSLATORS: the help file in your language, its document installed
+    // beside VOKTA2_E.html as the same name with ".html".
+    fw::App().HelpFile = fw::Translate("VOKTA2_E.hlp");
     fw::App().HelpContext(1);
 }
 
@@ -163,8 +168,8 @@ void TForm1::SetRosterControlsEnabled(bool enabled) {
 bool TForm1::WriteRefused() {
     const fw::String& name = QovFileDump1->FileName;
     if (!lastLoadFailed_ || !fw::FileExists(name)) return false;
-    fw::App().ShowMessage("ﾌｧｲﾙ " + name +
-                          " は読み込めなかったため、書き込みません。別のﾌｧｲﾙを読み込んでください。");
+    fw::App().ShowMessage(fw::FormatText(
+        fw::Translate("ﾌｧｲﾙ %s は読み込めなかったため、書き込みません。別のﾌｧｲﾙを読み込んでください。"), name));
     return true;
 }
 
@@ -178,9 +183,11 @@ bool TForm1::LockedForWrite() {
     case TQovFileDump::FileState::Changed:
         break;
     }
-    if (fw::App().MessageBox("ﾌｧｲﾙ " + QovFileDump1->FileName +
-                                 " は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？",
-                             "上書きの確認", fw::MessageIcon::Question,
+    const fw::String question = fw::FormatText(
+        fw::Translate("ﾌｧｲﾙ %s は読み込んだ後にほかのプログラムが書き換えています。\n上書きしますか？"),
+        QovFileDump1->FileName);
+    if (fw::App().MessageBox(question,
+                             fw::Translate("上書きの確認"), fw::MessageIcon::Question,
                              fw::MessageButtons::YesNoDefaultNo) == fw::MessageAnswer::Yes)
         return true;
     QovFileDump1->Unlock();

@@ -1,11 +1,12 @@
 #include "roster/RosterFormat.h"
 
 #include "components/qovfileio.h"
+#include "framework/base/Translation.h"
 
 namespace roster {
 
 fw::String RangeMessage(int maximum) {
-    return "値が無効です。有効値は（0～" + fw::IntToStr(maximum) + "）です。";
+    return fw::FormatText(fw::Translate("値が無効です。有効値は（0～%s）です。"), fw::IntToStr(maximum));
 }
 
 fw::String RecordName(TQovFileDump& image, int index) {

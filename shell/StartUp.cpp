@@ -6,6 +6,7 @@
 #include "framework/base/Exception.h"
 #include "framework/system/InstanceLock.h"
 #include "framework/ui/Application.h"
+#include "framework/base/Translation.h"
 
 namespace startup {
 
@@ -15,7 +16,7 @@ int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
     // Held until the program returns; the kernel drops it should it die.
     std::optional<fw::InstanceLock> marker = fw::InstanceLock::Acquire(InstanceMarker);
     if (!marker) {
-        application.ShowMessage("すでに起動しています");
+        application.ShowMessage(fw::Translate("すでに起動しています"));
         return 0;
     }
     if (!marker->IsHeld())

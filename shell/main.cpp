@@ -6,6 +6,7 @@
 #include "editor/Unit1.h"
 #include "framework/fltk/FltkWidgetset.h"
 #include "framework/fltk/accessibility/Accessibility.h"
+#include "framework/system/UserLanguage.h"
 #include "resources/Resources.h"
 #include "shell/StartUp.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // is ignored, as it always was.
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return Print("vokta " VOKTA_VERSION "\n");
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) return Print(kUsage);
+    fw::UseUserLanguage("vokta");
     fw::FltkWidgetset widgetset;
     widgetset.SetWindowIcons(resources::ApplicationIcons());
     fw::fltk::StartAccessibility();

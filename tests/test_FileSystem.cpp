@@ -187,21 +187,22 @@ TEST_F(FileSystemTest, ANewFileIsWrittenOverNothing) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"taken", "dangling", "new", "clean run", "linked"}));
 }
 
-// Readers share a file; a writer has it alone. A lock held elsewhere is
-// waited for, and once the wait has run out the file is in use.
-TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {
+// A reader never waits for a lock; a writer, or an exclusive reader, has
+// the file alone. A lock held elsewhere is waited for, and once the wait has
+// run out the file is in use.
+TEST_F(FileSystemTest, ReadersTakeNoLockAndLocksAreWaitedForBoundedly) {
     struct Case {
         const char* what;
         int foreign;     // the other open's lock
         int releaseAfter;  // milliseconds; -1: held throughout
-        bool replace;    // a replace, or else an exclusive read
-        bool shared;     // for a read: a shared lock
+        bool replace;    // a replace, or else a read
+        bool shared;     // for a read: a reader's, not an exclusive one
     };
     const Case cases[] = {
         {"a reader beside a reader", LOCK_SH, -1, false, true},
-        {"a reader waits for a writer", LOCK_EX, 200, false, true},
+        {"a reader beside a writer", LOCK_EX, -1, false, true},
+        {"an exclusive reader waits for a writer", LOCK_EX, 200, false, false},
         {"a replace waits for a reader", LOCK_SH, 200, true, false},
-        {"a reader gives up on a writer", LOCK_EX, -1, false, true},
         {"an exclusive reader gives up on a reader", LOCK_SH, -1, false, false},
         {"a replace gives up on a reader", LOCK_SH, -1, true, false},
     };
@@ -215,7 +216,7 @@ TEST_F(FileSystemTest, LocksAreSharedByReadersAndWaitedForBoundedly) {
             ::usleep(c.releaseAfter * 1000);
             ::close(other);
         });
-        const bool succeeds = c.releaseAfter >= 0 || (c.foreign == LOCK_SH && c.shared);
+        const bool succeeds = c.releaseAfter >= 0 || c.shared;
         std::string reason = "(none)";
         try {
             if (c.replace) Save(At("f"), "new");
@@ -401,6 +402,49 @@ TEST_F(FileSystemTest, TheNextReplaceRemovesStaleTemporaryFiles) {
     Save(At("busyo.bin"), "new");
     EXPECT_EQ(Entries(), kept);
     EXPECT_EQ(Get(At("busyo.bin")), "new");
+}
+
+// A file whose own name fits the system's 255 bytes is written whatever its
+// length: its temporary file keeps as much of the name as fits, and a
+// stale one of that form is removed by the next replace. A name of
+// three-byte characters is cut between characters.
+TEST_F(FileSystemTest, AFileWithTheLongestNameIsWrittenAndItsStaleTemporariesRemoved) {
+    struct Case {
+        std::string name;    // CP932, as the program names it
+        std::string onDisk;  // UTF-8
+    };
+    std::vector<Case> cases;
+    for (const size_t length : {238, 239, 255}) cases.push_back({std::string(length, 'n'), std::string(length, 'n')});
+    Case kana{"n", "n"};
+    for (int i = 0; i < 84; ++i) {
+        kana.name += "あ";
+        kana.onDisk += reinterpret_cast<const char*>(u8"あ");
+    }
+    cases.push_back(kana);  // 253 bytes on disk
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onDisk.size() << " bytes");
+        std::string temporary;
+        fw::FaultSeam::AtCall("write", [&] {  // the temporary file is there under its name
+            for (const std::string& entry : Entries())
+                if (entry != c.onDisk) temporary = entry;
+        });
+        Put(At(c.onDisk), "old");
+        Save(At(c.name), "new");
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(Get(At(c.onDisk)), "new");
+        EXPECT_EQ(Entries(), std::set<std::string>{c.onDisk});
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_LE(temporary.size(), 255u);
+        const size_t kept = temporary.find('~');
+        if (c.name == kana.name) {
+            ASSERT_NE(kept, std::string::npos) << temporary;
+            EXPECT_EQ((kept - 1) % 3, 0u) << temporary;
+        }
+        Put(At(temporary), "left over");  // as a killed replace leaves it
+        Save(At(c.name), "newer");
+        EXPECT_EQ(Entries(), std::set<std::string>{c.onDisk});
+        fs::remove(At(c.onDisk));
+    }
 }
 
 // Each failure says why, in the system's words.

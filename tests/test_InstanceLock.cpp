@@ -94,6 +94,27 @@ TEST_F(InstanceLockTest, FallbackDirectoryIsCreatedPrivate) {
     EXPECT_TRUE(fs::is_regular_file(Fallback() / "vokta-AppMutex.lock"));
 }
 
+// A runtime directory that is named but cannot hold the lock sends it to
+// the private fallback, so that a second holder is still refused.
+TEST_F(InstanceLockTest, UnusableRuntimeDirectoryFallsBack) {
+    struct Case {
+        const char* what;
+        fs::path runtime;
+    };
+    std::ofstream{root_ / "a-file"};
+    const Case cases[] = {{"a file", root_ / "a-file"}, {"a folder that no longer exists", root_ / "gone"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Fallback());
+        environment_.Set("XDG_RUNTIME_DIR", c.runtime);
+        std::optional<fw::InstanceLock> first = fw::InstanceLock::Acquire("AppMutex");
+        ASSERT_TRUE(Held(first));
+        EXPECT_FALSE(fw::InstanceLock::Acquire("AppMutex").has_value());
+        EXPECT_TRUE(fs::is_regular_file(Fallback() / "vokta-AppMutex.lock"));
+        EXPECT_FALSE(fs::exists(root_ / "gone"));
+    }
+}
+
 // Whatever unsafe thing stands in the temporary fallback's place, the lock
 // does not use it and nothing is created through it: the lock goes to the
 // private state directory instead; when that is unsafe too, the program

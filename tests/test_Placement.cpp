@@ -5,6 +5,7 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "framework/description/WindowDescription.h"
+#include "framework/system/FaultSeam.h"
 #include "framework/system/Registry.h"
 #include "framework/ui/UserInput.h"
 #include "app/Aboutman.h"
@@ -269,6 +271,20 @@ TEST_P(PlacementTest, FailedStoreIsReportedAndTheWindowStillCloses) {
     std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("was not stored"), std::string::npos) << report;
     EXPECT_NE(report.find("'Top'"), std::string::npos) << report;
+    EXPECT_NE(report.find(": Not a directory"), std::string::npos) << "the system's reason: " << report;
+}
+
+// Closing stores the four values in one replace of the settings file, so
+// that a kill leaves the placement before or after, never a mix.
+TEST_P(PlacementTest, TheFourValuesAreStoredInOneReplace) {
+    OpenAndClose();  // the settings file exists
+    fw::FaultSeam::Reset();
+    OpenAndClose([&](fw::Form& form) { form.SetBounds({40, 20, 600, 450}); });
+    const std::vector<std::string> calls = fw::FaultSeam::Calls();
+    fw::FaultSeam::Disengage();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "rename"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "fsync"), 2) << "the file and its folder";
+    EXPECT_EQ(Stored(), (fw::Rect{40, 20, 600, 450}));
 }
 
 #endif

@@ -64,7 +64,7 @@ TEST_F(RegistryTest, HiveKeepsKeysValuesAndTheirKinds) {
     hive.SetDword(kUnit1Path, "Left", 0xfffffff8);
     hive.SetString(kAboutPath, "Name", "表示 \\ \"quoted\"");  // 表 ends in a backslash byte
     hive.SetDword(kAboutPath, "Top", 0);
-    ASSERT_TRUE(hive.Save(HiveFile()));
+    ASSERT_NO_THROW(hive.Save(HiveFile()));
 
     EXPECT_EQ(ReadText(HiveFile()),
               "REGEDIT4\n\n"

@@ -76,7 +76,7 @@ TEST_F(StartUpTest, FirstCopyHoldsTheMarkerWhileItRuns) {
 TEST_F(StartUpTest, WithoutASafePlaceForTheMarkerItRunsUnguardedAndSaysSo) {
     const std::string notADirectory = dir / "runtime";
     WriteText(notADirectory, "");
-    environment.Set("XDG_RUNTIME_DIR", notADirectory);
+    for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_STATE_HOME"}) environment.Set(variable, notADirectory);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Start(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),

@@ -83,6 +83,13 @@ TEST(Text, FormatTextReplacesOnlyTheFirstPlaceholder) {
     EXPECT_EQ(fw::FormatText("none", "a"), "none");
 }
 
+TEST(Text, FormatTextFillsThePlaceholdersInOrderNeverInsideAnArgument) {
+    EXPECT_EQ(fw::FormatText("%s (%s; %s)", {"a", "1", "2"}), "a (1; 2)");
+    EXPECT_EQ(fw::FormatText("%s is %s", {"100%s", "x"}), "100%s is x");  // a file named "100%s"
+    EXPECT_EQ(fw::FormatText("%s, %s", {"a"}), "a, %s");
+    EXPECT_EQ(fw::FormatText("%s", {"a", "b"}), "a");
+}
+
 TEST(Text, IntToStrAndLeadBytes) {
     EXPECT_EQ(fw::IntToStr(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(fw::IntToStr(0), "0");

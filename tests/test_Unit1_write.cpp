@@ -9,19 +9,12 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include "tests/support/WindowsProcess.h"
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include "components/qovfileio.h"
 #include "editor/Unit1.h"
 #include "framework/system/FaultSeam.h"
 #include "framework/ui/UserInput.h"
 #include "tests/support/MainWindowTest.h"
+#include "tests/support/ToolProcess.h"
 #include "tools/sample_roster.h"
 
 using namespace test_support;
@@ -40,6 +33,13 @@ protected:
     void ExpectAWriterArrivingAtTheMomentToKeepItsChange(const std::function<void(std::function<void()>)>& arm);
 
     std::string backupPath = dir / "busyo.BAK";
+};
+
+// vokta-roster as a second program reading or writing the same roster.
+class SecondWriter : public ToolProcess {
+public:
+    SecondWriter(const std::vector<std::string>& arguments, const std::filesystem::path& output)
+        : ToolProcess(VOKTA_ROSTER_EXECUTABLE, arguments, output) {}
 };
 
 TEST_F(WriteTest, EntryChecksRefuseValuesOutsideTheFieldsRange) {
@@ -132,6 +132,9 @@ TEST_F(WriteTest, AReadOnlyRosterKeepsItsBytesAndGetsItsBackup) {
     EXPECT_EQ(ReadBytes(backupPath), original);
 }
 
+// While the question is on screen the roster is held against writers, yet
+// another program reads it (a reader waiting for the lock would fail after
+// the lock's wait); the answer gives the lock up.
 TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     Bytes other = original;
     other[100 * 32 + 14] = 77;  // another program's change of record 100
@@ -143,8 +146,17 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
         fw::user::Pick(*form.ComboBox1, 5);
         fw::user::Type(*form.Edit1, "33");
         WriteBytes(rosterPath, other);
-        widgetset.AnswerNextMessage(answer);
+        bool held = false;
+        int readerStatus = -1;
+        widgetset.AnswerNextMessage(answer, [&] {
+            held = HeldAgainstWriters(rosterPath);
+            readerStatus = SecondWriter({"show", rosterPath, "100"}, dir / "reader.txt").Wait();
+        });
         Write();
+        EXPECT_TRUE(held);
+        EXPECT_EQ(readerStatus, 0) << ReadText(dir / "reader.txt");
+        EXPECT_NE(ReadText(dir / "reader.txt").find("77"), std::string::npos) << ReadText(dir / "reader.txt");
+        EXPECT_FALSE(HeldAgainstWriters(rosterPath)) << "the answer gives the lock up";
         const fw::ShownMessage& question = widgetset.Messages.back();
         if (answer == fw::MessageAnswer::No) {
             EXPECT_EQ(question.Text, "ﾌｧｲﾙ " + rosterPath +
@@ -211,55 +223,6 @@ TEST_F(WriteTest, ACheckThatCannotReadTheFileIsAFailedWrite) {
     }
 }
 
-// vokta-roster as a second program writing the same roster.
-class SecondWriter {
-public:
-    explicit SecondWriter(const std::vector<std::string>& arguments, const std::filesystem::path& output)
-#ifdef _WIN32
-        : process_(BesideTestProgram(VOKTA_ROSTER_EXECUTABLE), arguments, output, output.string() + ".err") {
-    }
-    bool EndsWithin(int milliseconds) { return process_.WaitFor(milliseconds); }
-    int Wait() { return process_.Wait(); }
-
-private:
-    ChildProcess process_;
-#else
-    {
-        std::vector<std::string> words = {VOKTA_ROSTER_EXECUTABLE};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    bool EndsWithin(int milliseconds) {
-        for (int waited = 0; waited < milliseconds; waited += 10) {
-            if (waitpid(pid_, &status_, WNOHANG) == pid_) return Ended();
-            ::usleep(10 * 1000);
-        }
-        return false;
-    }
-    int Wait() {
-        if (pid_ > 0) waitpid(pid_, &status_, 0);
-        Ended();
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-    }
-
-private:
-    bool Ended() {
-        pid_ = -1;
-        return true;
-    }
-    pid_t pid_ = -1;
-    int status_ = 0;
-#endif
-};
-
 // Another program's write that lands while the window writes waits for the
 // window, then applies its change on top of the window's: neither is lost.
 // arm gives the moment it arrives to the fault seam.
@@ -301,6 +264,56 @@ TEST_F(WriteTest, AWriterArrivingJustBeforeTheRenameWaitsAndKeepsItsChange) {
             fw::FaultSeam::AtCall("rename", arrive);                    // the new roster's
         });
     });
+}
+
+// Three writers of other records released together while the window
+// writes, in several rounds: each waits for the window and the others, and
+// every change is kept.
+TEST_F(WriteTest, ThreeWritersReleasedDuringTheWindowsWriteKeepEveryChange) {
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        WriteBytes(rosterPath, original);
+        Load(rosterPath);
+        fw::user::Pick(*form.ComboBox1, 5);
+        fw::user::Type(*form.Edit1, "33");
+        const std::filesystem::path folder = dir / ("round" + std::to_string(round));
+        std::filesystem::create_directory(folder);
+        WritersAtABarrier writers(folder, {{"set", rosterPath, "100", "age=71"},
+                                           {"set", rosterPath, "101", "age=72"},
+                                           {"set", rosterPath, "102", "age=73"}});
+        fw::FaultSeam::AtCall("mkostemp", [&] { writers.Release(); });  // the window holds the roster
+        Write();
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(LastMessage(), "データを書き換えました。");
+        EXPECT_EQ(writers.Failures(), "");
+        const Bytes written = ReadBytes(rosterPath);
+        EXPECT_EQ(written[5 * 32 + 14], 33);
+        for (int record : {100, 101, 102}) EXPECT_EQ(written[record * 32 + 14], 71 + record - 100) << record;
+    }
+}
+
+// The lock taken for the check is still held when the roster's own replace
+// begins, after the backup copy: no other program's write can land between
+// the check and the replace.
+TEST_F(WriteTest, TheRosterStaysHeldFromTheCheckToItsReplace) {
+#ifdef _WIN32
+    const char* const firstCallOfAReplace = "stat";
+#else
+    const char* const firstCallOfAReplace = "lstat";
+#endif
+    Load(rosterPath);
+    fw::user::Pick(*form.ComboBox1, 5);
+    fw::user::Type(*form.Edit1, "33");
+    bool heldAtTheReplace = false;
+    fw::FaultSeam::AtCall("rename", [&] {  // the backup copy's
+        fw::FaultSeam::AtCall(firstCallOfAReplace, [&] { heldAtTheReplace = HeldAgainstWriters(rosterPath); });
+    });
+    Write();
+    fw::FaultSeam::Disengage();
+    EXPECT_EQ(LastMessage(), "データを書き換えました。");
+    EXPECT_TRUE(heldAtTheReplace);
+    EXPECT_FALSE(HeldAgainstWriters(rosterPath));
 }
 
 #ifndef _WIN32  // the folder flush of Linux: Windows renames writing through

@@ -422,6 +422,17 @@ TEST_F(CsvImportTest, FormulaLookingNamesAreWrittenAsTextAndReadBack) {
     EXPECT_EQ(ReadBytes(roster), original);
 }
 
+// A spreadsheet gives such a name back without its apostrophe: it is still
+// the record's name, and the row is taken.
+TEST_F(CsvImportTest, AFormulaLookingNameGivenBackWithoutItsApostropheIsTheName) {
+    PutName(original, 40, "=1+1");
+    PutName(original, 41, "'=1");
+    WriteBytes(roster, original);
+    WriteCsv("index,name,age\r\n40,=1+1,7\r\n41,'=1,8\r\n");
+    ASSERT_EQ(Run({"import", roster, csv}), 0) << err.str();
+    EXPECT_EQ(ReadBytes(roster), WithByte(WithByte(original, 40, kAgeByte, 7), 41, kAgeByte, 8));
+}
+
 TEST_F(CsvImportTest, ImportChangesOnlyTheValuesThatDifferKeepingOutOfRangeOnesUntouched) {
     ASSERT_EQ(Run({"export", roster, csv}), 0) << err.str();
     std::string edited = ReadCsv();
@@ -628,12 +639,24 @@ TEST_F(RosterToolTest, OutputThatCannotBeWrittenIsAnError) {
     }
 }
 
-TEST_F(RosterToolTest, AFileHeldLockedIsReportedInUseByAnotherProgram) {
+// A program that keeps writers out but lets readers in (on Windows as a
+// game may hold its save) lets the roster be listed; a write waits for it
+// and then says the file is in use. One that shares nothing on Windows
+// keeps readers out too.
+TEST_F(RosterToolTest, AFileHeldAgainstWritersIsListedButNotWritten) {
     {
-        ForeignHolder other(roster);
+        ForeignHolder other(roster, ForeignHolder::Beside::Readers);
+        EXPECT_EQ(Run({"list", roster}), 0) << err.str();
+        EXPECT_EQ(Run({"set", roster, "0", "age=1"}), 2);
+        EXPECT_TRUE(err.str().ends_with(Utf8(u8" は開けません: in use by another program\n"))) << err.str();
+    }
+#ifdef _WIN32
+    {
+        ForeignHolder other(roster, ForeignHolder::Beside::Nobody);
         EXPECT_EQ(Run({"list", roster}), 2);
         EXPECT_TRUE(err.str().ends_with(Utf8(u8" は開けません: in use by another program\n"))) << err.str();
     }
+#endif
     EXPECT_EQ(ReadBytes(roster), original);
 }
 

@@ -233,4 +233,43 @@ TEST(ConcurrentWriters, FiftySimultaneousPairsKeepBothChanges) {
     EXPECT_EQ(lost, 0) << "pairs that lost a change";
 }
 
+// The tool's language: one message of the components in Japanese and in
+// English, and the same CSV bytes whichever it speaks, which an import in
+// the other language takes back as they are.
+TEST_F(ExecutableTest, SpeaksTheLocalesLanguageAndWritesTheSameCsvInEvery) {
+    auto runIn = [&](const std::string& locale, const std::string& arguments) {
+        return Shell("env VOKTA_LOCALEDIR='" VOKTA_BUILD_LOCALEDIR "' LANGUAGE= LC_ALL= LC_MESSAGES= " + locale + " '" +
+                     VOKTA_ROSTER_EXECUTABLE + "' " + arguments + " >'" + outPath + "' 2>'" + errPath + "' </dev/null");
+    };
+    const std::string missing = dir / "missing.bin";
+    const std::string japanese = reinterpret_cast<const char*>(u8"vokta-roster: ﾌｧｲﾙ ") + missing +
+                                 reinterpret_cast<const char*>(u8" は開けません");
+    const std::string english = "vokta-roster: Cannot open the file " + missing;
+    const std::pair<const char*, std::string> cases[] = {
+        {"LANG=C", japanese}, {"LANG=ja_JP.UTF-8", japanese}, {"LANG=en_US.UTF-8", english},
+        {"LANG=de_DE.UTF-8", english}, {"LANG=en_US.UTF-8 LANGUAGE=ja", japanese}};
+    for (const auto& [locale, message] : cases) {
+        EXPECT_EQ(runIn(locale, "show '" + missing + "' 0"), 2) << locale;
+        EXPECT_TRUE(ReadText(errPath).starts_with(message)) << locale << ": " << ReadText(errPath);
+    }
+    // A damaged catalogue is none: the Japanese texts, never empty ones.
+    const std::string damaged = dir / "locale";
+    std::filesystem::create_directories(damaged + "/en/LC_MESSAGES");
+    WriteBytes(damaged + "/en/LC_MESSAGES/vokta-roster.mo", Bytes(64, 0xDE));
+    EXPECT_EQ(Shell("env VOKTA_LOCALEDIR='" + damaged + "' LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 '" +
+                    VOKTA_ROSTER_EXECUTABLE + "' show '" + missing + "' 0 2>'" + errPath + "' </dev/null"),
+              2);
+    EXPECT_TRUE(ReadText(errPath).starts_with(japanese)) << ReadText(errPath);
+
+    const std::string csv = dir / "roster.csv";
+    ASSERT_EQ(runIn("LANG=en_US.UTF-8", "export '" + roster + "' -"), 0);
+    const std::string exported = ReadText(outPath);
+    ASSERT_EQ(runIn("LANG=ja_JP.UTF-8", "export '" + roster + "' -"), 0);
+    EXPECT_EQ(ReadText(outPath), exported);
+    WriteBytes(csv, Bytes(exported.begin(), exported.end()));
+    ASSERT_EQ(runIn("LANG=ja_JP.UTF-8", "import '" + roster + "' '" + csv + "'"), 0) << ReadText(errPath);
+    ASSERT_EQ(runIn("LANG=C", "export '" + roster + "' -"), 0);
+    EXPECT_EQ(ReadText(outPath), exported);
+}
+
 }  // namespace

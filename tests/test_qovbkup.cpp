@@ -197,10 +197,14 @@ TEST_F(QovBackUpFileTest, CopiesFailingAtAnyStepLeaveTheOldDestinationWhole) {
                     const bool renamed = std::find(calls.begin(), failed, "rename") != failed;
                     if (copied) {
                         // Closing the source after reading it, or the lock on
-                        // the replaced file, may fail unnoticed; a failure
+                        // the replaced file, may fail unnoticed; a rename
+                        // denied once on Windows is tried again, as another
+                        // program's open of the file for a moment; a failure
                         // after the rename leaves a copy not yet flushed.
                         if (fired) {
-                            EXPECT_TRUE(*failed == "close" || (renamed && !backup_.Flushed)) << *failed;
+                            EXPECT_TRUE(*failed == "close" || (*failed == "rename" && test_support::IsPassingDenial(error, repeat)) ||
+                                        (renamed && !backup_.Flushed))
+                                << *failed;
                         }
                         EXPECT_EQ(Get(copy.destination), "the source");
                     } else {

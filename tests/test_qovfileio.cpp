@@ -113,7 +113,7 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
         {"read fault",
          [this] {
              fw::FaultSeam::Reset();
-             fw::FaultSeam::FailCall(5, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, flock, stat, read
+             fw::FaultSeam::FailCall(3, EIO, fw::FaultSeam::Repeat::Once);  // open, fstat, read
              return path_;
          },
          [](const std::string&) { return std::string("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }, "Input/output error"},
@@ -155,20 +155,25 @@ TEST_F(QovFileDumpTest, FailedLoadsKeepThePreviousImageAndSayWhy) {
     }
 }
 
-TEST_F(QovFileDumpTest, AFileAnotherOpenHoldsCanNeitherBeLoadedNorSaved) {
+// A reader never waits for a writer's lock: a replace renames a whole file
+// over the name. A save waits, and then says the file is in use.
+TEST_F(QovFileDumpTest, AFileAnotherProgramHoldsIsLoadedButNotSaved) {
     Load("image");
     Put("on disk");
     const int other = ::open(path_.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_FALSE(dump_.LoadFile());
-    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
-    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
+    ASSERT_TRUE(dump_.LoadFile()) << dump_.ErrMsg;
+    EXPECT_EQ(Image(), "on disk");
+    dump_.WriteByte('O', 0);
     EXPECT_FALSE(dump_.SaveFile());
     EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kCreateMessage, path_));
     EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
+    dump_.KeepLocked = true;
+    EXPECT_FALSE(dump_.LoadFile()) << "a load for a write waits for the writer";
+    EXPECT_EQ(dump_.ErrMsg, fw::FormatText(kOpenMessage, path_));
+    EXPECT_EQ(dump_.ErrReason, fw::FileInUseReason);
     ::close(other);
     EXPECT_EQ(Get(), "on disk");
-    EXPECT_EQ(Image(), "image");
 }
 
 // The file on disk against the one last loaded or saved: any change of

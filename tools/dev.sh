@@ -30,11 +30,14 @@ PACKAGES=(
   libreoffice-calc-nogui
   g++-mingw-w64-i686-posix mingw-w64-tools
   wine wine32 locales nsis
+  gettext
   uim-xim uim-anthy
 )
 # Under Wine a Japanese locale gives the ANSI code page 932 of the game's
-# players; the encoding tests run once with it.
-JAPANESE_LOCALE="ja_JP.UTF-8"
+# players; the encoding tests run once with it. The English locale gives
+# Wine an English user's interface language, for the tests of the English
+# texts.
+LOCALES=("ja_JP.UTF-8" "en_US.UTF-8")
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
@@ -81,24 +84,30 @@ install_packages() {
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" </dev/null
 }
 
-has_japanese_locale() {
-  locale -a | grep -qix 'ja_JP\.utf-\?8'
+has_locale() {
+  locale -a | grep -qix "${1%%.*}\.utf-\?8"
 }
 
-generate_japanese_locale() {
-  has_japanese_locale && return 0
-  need_root "add \"$JAPANESE_LOCALE UTF-8\" to /etc/locale.gen and run locale-gen"
-  echo "dev.sh: generating the locale $JAPANESE_LOCALE"
-  "${SUDO[@]}" sed -i "s/^# *\($JAPANESE_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
-  if ! grep -qx "$JAPANESE_LOCALE UTF-8" /etc/locale.gen; then
-    echo "$JAPANESE_LOCALE UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
-  fi
+generate_locales() {
+  local missing=() wanted
+  for wanted in "${LOCALES[@]}"; do
+    has_locale "$wanted" || missing+=("$wanted")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  need_root "add \"${missing[*]}\" (each with \" UTF-8\") to /etc/locale.gen and run locale-gen"
+  echo "dev.sh: generating the locales ${missing[*]}"
+  for wanted in "${missing[@]}"; do
+    "${SUDO[@]}" sed -i "s/^# *\($wanted UTF-8\)\$/\1/" /etc/locale.gen
+    if ! grep -qx "$wanted UTF-8" /etc/locale.gen; then
+      echo "$wanted UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
   "${SUDO[@]}" locale-gen
 }
 
 deps() {
   install_packages
-  generate_japanese_locale
+  generate_locales
 }
 
 build() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 
 namespace fw {
 
@@ -15,11 +16,19 @@ String Trim(const String& text) {
     return text.substr(first, last - first);
 }
 
-String FormatText(const String& format, const String& argument) {
-    size_t at = format.find("%s");
-    if (at == String::npos) return format;
-    return format.substr(0, at) + argument + format.substr(at + 2);
+String FormatText(const String& format, std::initializer_list<String> arguments) {
+    String text;
+    size_t from = 0;
+    for (const String& argument : arguments) {
+        size_t at = format.find("%s", from);
+        if (at == String::npos) break;
+        text += format.substr(from, at - from) + argument;
+        from = at + 2;
+    }
+    return text + format.substr(from);
 }
+
+String FormatText(const String& format, const String& argument) { return FormatText(format, {argument}); }
 
 namespace {
 
@@ -42,7 +51,7 @@ size_t HexPrefixLength(const String& text) {
 
 int StrToInt(const String& text) {
     const String trimmed = Trim(text);
-    auto refuse = [&] { return ConversionError(FormatText("'%s' は整数ではありません", trimmed)); };
+    auto refuse = [&] { return ConversionError(FormatText(Translate("'%s' は整数ではありません"), trimmed)); };
     if (trimmed.empty()) throw refuse();
 
     size_t digitsStart = HexPrefixLength(trimmed);

@@ -1,5 +1,6 @@
 #pragma once
 // Texts are byte strings in code page 932 (Shift-JIS), as the roster is.
+#include <initializer_list>
 #include <string>
 
 namespace fw {
@@ -9,6 +10,9 @@ using String = std::string;
 // Removes leading and trailing characters of code 32 or below.
 String Trim(const String& text);
 
+// Replaces the "%s" of format, in order, by the arguments, in one pass, so
+// an argument's own "%s" stays as it is; a "%s" beyond the arguments stays.
+String FormatText(const String& format, std::initializer_list<String> arguments);
 // Replaces the first "%s" of format by argument.
 String FormatText(const String& format, const String& argument);
 

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 
+#include "framework/base/Translation.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/FileFilter.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Label.h"
@@ -165,6 +167,17 @@ Bevel ParseBevel(const std::vector<String>& values) {
 
 constexpr int kMaximumMemoLines = 10000;
 
+// The dialog's filter with each description in the user's language; the
+// patterns are names, never translated.
+String TranslatedFilter(const String& filter) {
+    String translated;
+    for (const FilterChoice& choice : ParseFilter(filter)) {
+        translated += (translated.empty() ? "" : "|") + Translate(choice.Description) + "|";
+        for (std::size_t i = 0; i < choice.Patterns.size(); ++i) translated += (i ? ";" : "") + choice.Patterns[i];
+    }
+    return translated;
+}
+
 std::map<String, Setter> ControlProperties() {
     return {
         {"box", Set<Control>([](Control& c, const std::vector<String>& v) {
@@ -176,7 +189,9 @@ std::map<String, Setter> ControlProperties() {
              c.SetTop(DescriptionInteger(v, 1));
          })},
         {"height", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetHeight(DescriptionInteger(v, 0)); })},
-        {"text", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetText(DescriptionText(v, 0)); })},
+        {"text", Set<Control>([](Control& c, const std::vector<String>& v) {
+             c.SetText(Translate(DescriptionText(v, 0)));
+         })},
         {"font", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetFont(ParseFont(v)); })},
         {"tab", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetTabOrder(DescriptionInteger(v, 0)); })},
         {"visible", Set<Control>([](Control& c, const std::vector<String>& v) { c.SetVisible(ToBool(v)); })},
@@ -223,7 +238,7 @@ bool SetMemoLine(Component& component, const Property& p) {
     std::vector<String> lines = memo->Lines();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         throw DescriptionError("line number outside the memo: " + p.Key);
-    lines[index] = DescriptionText(p.Values, 0);
+    lines[index] = Translate(DescriptionText(p.Values, 0));
     memo->SetLines(std::move(lines));
     return true;
 }
@@ -265,7 +280,7 @@ const std::map<String, Kind>& Kinds() {
                       })},
         {"opendialog", {[](Form& form) { return new OpenDialog(&form); },
                         {{"filter", Set<OpenDialog>([](OpenDialog& d, const std::vector<String>& v) {
-                              d.Filter = DescriptionText(v, 0);
+                              d.Filter = TranslatedFilter(DescriptionText(v, 0));
                           })}}}},
         {"timer", {[](Form& form) { return new Timer(&form); },
                    {

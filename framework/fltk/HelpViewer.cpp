@@ -26,6 +26,7 @@
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
 #include "framework/ui/HelpDocument.h"
+#include "framework/base/Translation.h"
 
 namespace fw::fltk {
 
@@ -73,8 +74,8 @@ public:
           view_(Px(10), Px(35), Px(620), Px(435)) {
         end();
         resizable(view_);
-        Label(smaller_, "文字を小さく");
-        Label(larger_, "文字を大きく");
+        Label(smaller_, Translate("文字を小さく"));
+        Label(larger_, Translate("文字を大きく"));
         view_.textsize(GuiSize());
         smaller_.callback(OnTextSize, reinterpret_cast<void*>(-2));
         larger_.callback(OnTextSize, reinterpret_cast<void*>(+2));
@@ -91,7 +92,7 @@ public:
 private:
     static constexpr int SmallestText = 8, LargestText = 18;
 
-    static void Label(Fl_Button& button, const char* cp932) {
+    static void Label(Fl_Button& button, const String& cp932) {
         button.copy_label(Cp932ToUtf8(cp932).c_str());
         button.labelfont(GuiFace());
         button.labelsize(GuiSize());
@@ -140,8 +141,8 @@ void ShowHelpDocument(const String& helpFile, int context) {
             break;
         }
     if (found.empty()) {
-        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Utf8ToCp932(HelpDocumentName(helpFile)) + " が見つかりません。",
-                      "ヘルプ", MessageIcon::Error, MessageButtons::Ok);
+        RunMessageBox(FormatText(Translate("ヘルプ ﾌｧｲﾙ %s が見つかりません。"), Utf8ToCp932(HelpDocumentName(helpFile))),
+                      Translate("ヘルプ"), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     std::string target = HelpTarget(found, FileText(found), context);

@@ -13,6 +13,7 @@
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
+#include "framework/base/Translation.h"
 
 namespace fw::fltk {
 
@@ -34,10 +35,10 @@ ListFindBox::ListFindBox(std::function<void(const String&)> findNext, std::funct
     input_->textfont(GuiFace());
     input_->textsize(GuiSize());
     auto* button = new ClassicButton(Margin + FieldWidth + Gap, Margin, ButtonWidth, RowHeight);
-    button->SetText(Cp932ToUtf8("次を検索"));
+    button->SetText(Cp932ToUtf8(Translate("次を検索")));
     button->callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w->window())->FindNext(); });
     end();
-    copy_label(Cp932ToUtf8("検索").c_str());
+    copy_label(Cp932ToUtf8(Translate("検索")).c_str());
     xclass("vokta");
     set_non_modal();
     callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w)->Close(); });  // the close box

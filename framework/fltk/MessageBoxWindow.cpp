@@ -19,6 +19,7 @@
 #include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/TextWrap.h"
+#include "framework/base/Translation.h"
 
 namespace fw::fltk {
 
@@ -185,7 +186,8 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
 
     std::vector<std::pair<std::string, MessageAnswer>> choices;
     if (buttons != MessageButtons::Ok)
-        choices = {{Cp932ToUtf8("はい"), MessageAnswer::Yes}, {Cp932ToUtf8("いいえ"), MessageAnswer::No}};
+        choices = {{Cp932ToUtf8(Translate("はい")), MessageAnswer::Yes},
+                   {Cp932ToUtf8(Translate("いいえ")), MessageAnswer::No}};
     else
         choices = {{"OK", MessageAnswer::Ok}};
     int buttonsWidth = static_cast<int>(choices.size()) * buttonWidth +

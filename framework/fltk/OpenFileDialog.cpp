@@ -29,6 +29,7 @@
 #include "framework/system/Registry.h"
 #include "framework/ui/OpenDialogPlaces.h"
 #include "framework/ui/OpenDialogRules.h"
+#include "framework/base/Translation.h"
 
 namespace fw::fltk {
 
@@ -142,7 +143,7 @@ FilterChoice FirstChoice(const String& filter) {
     return choices.empty() ? FilterChoice{} : choices.front();
 }
 
-Fl_Box* Label(int x, int y, int w, const char* cp932) {
+Fl_Box* Label(int x, int y, int w, const String& cp932) {
     auto* label = new Fl_Box(x, y, w, RowHeight);
     label->copy_label(Cp932ToUtf8(cp932).c_str());
     label->labelfont(GuiFace());
@@ -151,7 +152,7 @@ Fl_Box* Label(int x, int y, int w, const char* cp932) {
     return label;
 }
 
-ClassicButton* Button(int x, int y, int w, const char* cp932) {
+ClassicButton* Button(int x, int y, int w, const String& cp932) {
     auto* button = new ClassicButton(x, y, w, RowHeight);
     button->SetText(Cp932ToUtf8(cp932));
     return button;
@@ -171,7 +172,7 @@ public:
         BuildNameRows(nameTop);
         end();
         callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w)->Finish(false); });  // the close box
-        copy_label(Cp932ToUtf8("ファイルを開く").c_str());
+        copy_label(Cp932ToUtf8(Translate("ファイルを開く")).c_str());
         set_modal();
         // The places are found and the folder is listed once the first
         // frame is out: thousands of files, or hundreds of Wine prefixes,
@@ -238,9 +239,9 @@ private:
     int ButtonLeft() const { return w() - Margin - ButtonWidth; }
 
     void BuildFolderRow() {
-        Label(Margin, Margin, LabelWidth, "場所:");
+        Label(Margin, Margin, LabelWidth, Translate("場所:"));
         folderField_ = new TextField(FieldLeft(), Margin, FieldWidth(), RowHeight);
-        up_ = Button(ButtonLeft(), Margin, ButtonWidth, "上へ");
+        up_ = Button(ButtonLeft(), Margin, ButtonWidth, Translate("上へ"));
         up_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Enter(".."); });
     }
 
@@ -282,20 +283,20 @@ private:
     }
 
     void BuildNameRows(int top) {
-        Label(Margin, top, LabelWidth, "ファイル名:");
+        Label(Margin, top, LabelWidth, Translate("ファイル名:"));
         name_ = new NameInput(FieldLeft(), top, FieldWidth(), RowHeight);
         name_->box(SunkenBox);
         name_->textfont(GuiFace());
         name_->textsize(GuiSize());
-        ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, "開く");
+        ClassicButton* open = Button(ButtonLeft(), top, ButtonWidth, Translate("開く"));
         open->SetDefault(true);
         open->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Confirm(); });
 
         int typeTop = top + RowHeight + Gap;
-        Label(Margin, typeTop, LabelWidth, "ファイルの種類:");
+        Label(Margin, typeTop, LabelWidth, Translate("ファイルの種類:"));
         auto* filter = new TextField(FieldLeft(), typeTop, FieldWidth(), RowHeight);
         filter->SetText(Cp932ToUtf8(choice_.Description));
-        cancel_ = Button(ButtonLeft(), typeTop, ButtonWidth, "キャンセル");
+        cancel_ = Button(ButtonLeft(), typeTop, ButtonWidth, Translate("キャンセル"));
         cancel_->callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w->window())->Finish(false); });
     }
 

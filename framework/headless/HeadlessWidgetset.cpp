@@ -26,9 +26,10 @@ MessageAnswer HeadlessWidgetset::MessageBox(const String& text, const String& ca
     Messages.push_back({text, caption, icon, buttons});
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers_.empty()) throw UnscriptedModal("question shown unscripted: " + text);
-    MessageAnswer answer = answers_.front();
+    Answer answer = std::move(answers_.front());
     answers_.pop_front();
-    return answer;
+    if (answer.whileShown) answer.whileShown();
+    return answer.answer;
 }
 
 bool HeadlessWidgetset::ExecuteOpenDialog(OpenDialog& dialog) {

@@ -1,18 +1,23 @@
 #pragma once
-// Files on disk, named by CP932 paths. Every open takes an advisory lock:
-// readers share it, a replace holds it alone, and a read-modify-write holds
-// it from the read to the replace (WriteLock), so two writers never lose
-// each other's change. A lock another program holds is waited for up to
-// LockWaitMilliseconds; after that the file is in use. Whole-file writes replace the
-// file atomically, so a failed write leaves the old file whole; the order of
-// a replace's steps is one for both systems (Replace.h).
+// Files on disk, named by CP932 paths. A replace holds a file alone, and a
+// read-modify-write holds it from the read to the replace (WriteLock), so
+// two writers never lose each other's change. A reader never waits for a
+// writer: a replace renames a whole file over the name, so a reader has the
+// old file or the new one. A lock another program holds is waited for up
+// to LockWaitMilliseconds; after that the file is in use. Whole-file writes
+// replace the file atomically, so a failed write leaves the old file whole;
+// the order of a replace's steps is one for both systems (Replace.h).
 //
 // Failures carry the system's reason in English (Exception::Reason) where
 // the system gave one, FileInUseReason for a lock held elsewhere.
 //
-// On Windows the lock is the share mode of the open (readers share with
-// readers, anything else with nobody), a path CP932 cannot decode is
-// refused before any call, read-only is the read-only attribute, the
+// On Linux the lock is an advisory flock, which readers do not take. On
+// Windows it is the share mode of the open: readers share reading, writing
+// and deleting, a WriteLock shares reading, a replace shares nothing; a
+// denial that passes (another program renaming over, deleting, scanning or
+// indexing the file) is waited for as a lock is, while a lasting one (the
+// read-only attribute, no rights) fails at once. A path CP932 cannot decode
+// is refused before any call, read-only is the read-only attribute, the
 // permissions handed to a copy are the file's attributes, and the rename
 // is MoveFileExW writing through (no folder to flush, so no
 // NotDurableError); the old file's handle is closed just before it, as
@@ -26,6 +31,8 @@
 
 namespace fw {
 
+// How a reader holds a file: Shared lets writers in (above), Exclusive keeps
+// every other program out while the file is open.
 enum class FileLock { Exclusive, Shared };
 
 // How long, in milliseconds, an open or a replace waits for a lock another
@@ -59,8 +66,8 @@ struct FilePermissions {
     uint32_t Bits = 0;
 };
 
-// A file opened for reading, locked while open. A lock this process holds
-// on the file through a WriteLock lets it in at once.
+// A file opened for reading, held as lock says while open. A lock this
+// process holds on the file through a WriteLock lets it in at once.
 class InputFile {
 public:
     // Throws FileOpenError "ﾌｧｲﾙ %s は開けません" when the file is missing,

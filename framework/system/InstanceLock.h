@@ -2,8 +2,8 @@
 // A marker that only one process of the user's session can hold at a time.
 // On Windows it is the named mutex itself, created and found existing in
 // one step. On Linux it stands in for one: an exclusive flock on a file named after it
-// in the user's private runtime directory, $XDG_RUNTIME_DIR, or else
-// $TMPDIR/vokta-<uid> (TMPDIR defaulting to /tmp), created with mode 0700,
+// in the user's private runtime directory, $XDG_RUNTIME_DIR, or, when that
+// is unset or unusable (a file, a folder gone), $TMPDIR/vokta-<uid> (TMPDIR defaulting to /tmp), created with mode 0700,
 // or, when someone else made that one or it is unsafe, the private
 // $XDG_STATE_HOME/vokta (by default ~/.local/state/vokta).
 // Taking it is one step; the kernel drops it when the process ends, and the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 
 namespace fw {
 
@@ -16,7 +17,7 @@ constexpr int64_t kMaximumSize = std::numeric_limits<int32_t>::max();
 constexpr int64_t kGrowthStep = 8192;
 
 [[noreturn]] void ThrowOutOfMemory() {
-    throw OutOfMemoryError("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました");
+    throw OutOfMemoryError(Translate("ﾒﾓﾘｽﾄﾘｰﾑの拡大中にﾒﾓﾘが足りなくなりました"));
 }
 
 }  // namespace

@@ -9,11 +9,20 @@
 //
 // Each WriteInteger stores its value at once, so values are kept in the
 // order they are written and a failure is reported for the value that failed.
+// WriteIntegers stores several values at once: on Linux in one replace of the
+// hive, so that a failure or a kill leaves every one of them as it was.
 #include <memory>
+#include <vector>
 
 #include "framework/base/Text.h"
 
 namespace fw {
+
+// A dword value to store, by name.
+struct NamedInteger {
+    String Name;
+    int Value;
+};
 
 class Registry {
 public:
@@ -35,8 +44,12 @@ public:
     int ReadInteger(const String& name) const;
     // Stores value as a dword and saves the hive. Throws RegistryError
     // "'%s' の設定に失敗しました" when no key is open or the hive cannot be
-    // saved.
+    // saved, with the system's reason where it gave one.
     void WriteInteger(const String& name, int value);
+    // Stores each value as a dword, in order, and saves the hive once.
+    // Throws as WriteInteger does, naming the first value on Linux, where a
+    // failure stores none, and the value that failed on Windows.
+    void WriteIntegers(const std::vector<NamedInteger>& values);
     // The same for a string value (CP932).
     String ReadString(const String& name) const;
     void WriteString(const String& name, const String& value);

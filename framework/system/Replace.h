@@ -15,9 +15,16 @@ namespace fw {
 
 // A moment on the system's monotonic clock, in milliseconds; the platform's.
 int64_t MonotonicMilliseconds();
+// Sleeps for milliseconds; the platform's.
+void SleepMilliseconds(int64_t milliseconds);
 
 // When a wait for a lock that begins now runs out (MonotonicMilliseconds).
 inline int64_t LockDeadlineFromNow() { return MonotonicMilliseconds() + LockWaitMilliseconds; }
+
+// The pause between two tries at a file another program holds: pause
+// milliseconds, never past deadline, doubling pause for the next, up to
+// 50 ms. False, without pausing, once deadline has come.
+bool PauseBeforeRetry(int64_t& pause, int64_t deadline);
 
 // The steps of one replace of one name, in the platform's own calls. Each
 // returns false when it failed, leaving the system's reason in
@@ -27,7 +34,9 @@ inline int64_t LockDeadlineFromNow() { return MonotonicMilliseconds() + LockWait
 // that was not moved into place.
 class ReplaceSteps {
 public:
-    enum class Moved { Done, NameTaken, Failed };
+    // Busy: another program has the target open for a moment (Windows
+    // renames over no open file); the rename may be tried again.
+    enum class Moved { Done, NameTaken, Busy, Failed };
 
     virtual ~ReplaceSteps() = default;
 

@@ -4,6 +4,7 @@
 
 #include "framework/system/Folder.h"
 #include "framework/ui/OpenDialogRules.h"
+#include "framework/base/Translation.h"
 
 namespace fw::open_dialog {
 
@@ -72,8 +73,8 @@ private:
 
 std::vector<Place> FindPlaces(const PlaceSources& sources) {
     PlaceList places(sources.Home);
-    places.Add("ホーム (~)", sources.Home);
-    places.Add("作業フォルダー", sources.WorkingFolder);
+    places.Add(Translate("ホーム (~)"), sources.Home);
+    places.Add(Translate("作業フォルダー"), sources.WorkingFolder);
     if (!sources.WinePrefix.empty())
         places.AddPrefix("Wine (" + Shown(sources.WinePrefix, sources.Home) + ")", sources.WinePrefix);
     if (!sources.Home.empty()) {

@@ -16,6 +16,7 @@
 #include "framework/win32/FormPeer.h"
 #include "framework/win32/SystemLibrary.h"
 #include "framework/win32/WinText.h"
+#include "framework/base/Translation.h"
 
 namespace fw::win32 {
 
@@ -179,16 +180,16 @@ void ShowHelpDocument(const String& helpFile, int context) {
     const std::wstring path = ModuleDirectory() + L"\\" + name;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,
-                      MessageButtons::Ok);
+        RunMessageBox(FormatText(Translate("ヘルプ ﾌｧｲﾙ %s が見つかりません。"), Narrow(name)), Translate("ヘルプ"),
+                      MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     std::wstring url = FileUrl(path);
     const std::string anchor = HelpAnchor(FileText(path), context);
     if (!anchor.empty()) url += L"#" + Wide(anchor);
     if (!OpenInBrowser(BoxOwner(), url))
-        RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " を開けません。ブラウザーを起動できませんでした。", "ヘルプ",
-                      MessageIcon::Error, MessageButtons::Ok);
+        RunMessageBox(FormatText(Translate("ヘルプ ﾌｧｲﾙ %s を開けません。ブラウザーを起動できませんでした。"), Narrow(name)),
+                      Translate("ヘルプ"), MessageIcon::Error, MessageButtons::Ok);
 }
 
 }  // namespace fw::win32

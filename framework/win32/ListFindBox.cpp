@@ -6,6 +6,7 @@
 
 #include "framework/win32/Fonts.h"
 #include "framework/win32/WinText.h"
+#include "framework/base/Translation.h"
 
 namespace fw::win32 {
 
@@ -57,13 +58,14 @@ ListFindBox::ListFindBox(HWND owner, const Font& font, const Scale& scale,
     const Size client = scale.Pixels(Size{Margin + FieldWidth + 6 + ButtonWidth + Margin, Margin + RowHeight + Margin});
     RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, Style, FALSE, ExStyle);
-    window_ = CreateWindowExW(ExStyle, FindBoxClass, Wide("検索").c_str(), Style, 0, 0, outer.right - outer.left,
-                              outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(ExStyle, FindBoxClass, Wide(Translate("検索")).c_str(), Style, 0, 0,
+                              outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     HFONT shown = FontFor(font, scale);
     field_ = Child(window_, L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Margin, FieldWidth, shown, scale);
-    button_ = Child(window_, L"BUTTON", Wide("次を検索").c_str(), BS_DEFPUSHBUTTON, 0, Margin + FieldWidth + 6,
+    button_ = Child(window_, L"BUTTON", Wide(Translate("次を検索")).c_str(), BS_DEFPUSHBUTTON, 0, Margin + FieldWidth + 6,
                     ButtonWidth, shown, scale);
     Boxes().insert(this);
 }

@@ -47,9 +47,11 @@ expect() {
   done
 }
 expect vokta usr/games/vokta usr/share/man/man6/vokta.6.gz usr/share/vokta/VOKTA2_E.html \
+  usr/share/vokta/VOKTA2_E.en.html usr/share/locale/en/LC_MESSAGES/vokta.mo \
   usr/lib/vokta/plugins/vokta-atk.so usr/share/doc/vokta/copyright usr/share/doc/vokta/changelog.gz
 expect vokta-roster usr/bin/vokta-roster usr/share/man/man1/vokta-roster.1.gz \
-  usr/share/bash-completion/completions/vokta-roster usr/share/doc/vokta-roster/copyright
+  usr/share/bash-completion/completions/vokta-roster usr/share/locale/en/LC_MESSAGES/vokta-roster.mo \
+  usr/share/doc/vokta-roster/copyright
 
 roster=("$work"/vokta-roster_*_*.deb)
 depends=$(dpkg-deb -f "${roster[0]}" Depends)

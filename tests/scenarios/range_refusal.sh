@@ -31,5 +31,5 @@ sc_key End BackSpace                        # still in Edit1
 sc_type "42"
 sc_write_roster
 
-sc_close_editing
+sc_close_main
 sc_expect_changes "$SC_WORK/busyo.bin" "$SC_AGE_BYTE=42"

@@ -34,6 +34,18 @@ sc_answer() {
   sc_fail "window \"$title\" did not go with $key"
 }
 
+# Waits until window WID's outer box (sc_outer) is EXPECTED, or with "!",
+# until it is no longer EXPECTED; sets SC_OUTER.
+sc_wait_outer() {
+  local wid=$1 deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    sc_outer "$wid"
+    if [[ $2 == "!" ]]; then [[ $SC_OUTER != "$3" ]] && return 0; else [[ $SC_OUTER == "$2" ]] && return 0; fi
+    sleep 0.2
+  done
+  sc_fail "window $wid's outer box is $SC_OUTER, not ${3:+other than }${3:-$2}"
+}
+
 # Starts the program and waits for its main window; sets main.
 sc_start_main() {
   sc_start "$@"
@@ -98,9 +110,6 @@ sc_write_roster() {
   [[ -n ${1:-} ]] && sc_shot "$1"
   sc_answer "vokta"
 }
-
-# The main window closed after editing: exit code 0.
-sc_close_editing() { sc_close_main; }
 
 # Prints the unsigned byte at OFFSET (from 0) of FILE.
 sc_byte() {

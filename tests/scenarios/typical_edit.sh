@@ -23,7 +23,7 @@ sleep 0.3
 sc_shot "$SC_TMP/edited.png"
 sc_write_roster "$SC_TMP/written.png"       # leaving Edit2 checks it first
 
-sc_close_editing
+sc_close_main
 
 sc_expect_changes "$SC_WORK/busyo.bin" "$first_age=$new_age" "$second_stipend=$new_stipend"
 [[ -f $SC_WORK/busyo.BAK ]] || sc_fail "no busyo.BAK beside the roster"

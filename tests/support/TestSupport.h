@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -137,14 +138,21 @@ inline unsigned ModeOf(const std::filesystem::path& path) {
 // exclusive flock on Linux, an open with share mode 0 on Windows.
 class ForeignHolder {
 public:
+    // Whom the holder lets in beside it on Windows: nobody (share mode 0),
+    // or readers, as a game holding its save open for writing may. On Linux
+    // both are an exclusive flock, which readers do not look at.
+    enum class Beside { Nobody, Readers };
 #ifdef _WIN32
-    explicit ForeignHolder(const std::filesystem::path& path)
-        : handle_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {
+    explicit ForeignHolder(const std::filesystem::path& path, Beside beside = Beside::Nobody)
+        : handle_(beside == Beside::Nobody
+                      ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                      : CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {
         EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
     }
     ~ForeignHolder() { CloseHandle(handle_); }
 #else
-    explicit ForeignHolder(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+    explicit ForeignHolder(const std::filesystem::path& path, Beside = Beside::Nobody)
+        : fd_(::open(path.c_str(), O_RDONLY)) {
         EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
     }
     ~ForeignHolder() { ::close(fd_); }
@@ -159,6 +167,36 @@ private:
     int fd_;
 #endif
 };
+
+// Whether a fault the seam makes is a denial Windows gives for a moment,
+// which the file layer tries again: an access denied once (on Windows the
+// seam's errno 5 is that error).
+inline bool IsPassingDenial(int error, fw::FaultSeam::Repeat repeat) {
+#ifdef _WIN32
+    return error == ERROR_ACCESS_DENIED && repeat == fw::FaultSeam::Repeat::Once;
+#else
+    (void)error, (void)repeat;
+    return false;
+#endif
+}
+
+// Whether a file is held against another program's writer at this moment:
+// on Linux its exclusive flock is refused, on Windows its open for writing
+// (sharing everything, so that only a holder's share mode refuses it).
+inline bool HeldAgainstWriters(const std::filesystem::path& path) {
+#ifdef _WIN32
+    HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (writer == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(writer);
+    return false;
+#else
+    const int writer = ::open(path.c_str(), O_RDONLY);
+    const bool held = ::flock(writer, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(writer);
+    return held;
+#endif
+}
 
 // Makes a file read-only: no write permission bits on Linux, the read-only
 // attribute on Windows.

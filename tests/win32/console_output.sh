@@ -24,4 +24,5 @@ if [[ $(printed terminal.raw) != "$(printed to-file.txt)" ]]; then
   cat to-file.txt >&2
   exit 1
 fi
-grep -q "$(printf '\xe6\xad\xa6\xe5\xb0\x86\xe5\x90\x8d')" to-file.txt  # 武将名, in UTF-8
+# The name of record 1, data in every language of the tool's, in UTF-8.
+grep -q "$(printf '\xe9\x9c\xa7\xe5\x80\x89\xe6\xad\xa3\xe9\x83\x8e')" to-file.txt  # 霧倉正郎

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/system/Language.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowsProcess.h"
 #include "tools/sample_roster.h"
@@ -27,11 +28,16 @@ protected:
     std::string roster = dir / "busyo.bin";
     std::string outPath = dir / "out.txt";
     std::string errPath = dir / "err.txt";
+    // The tool speaks the user's interface language, which under Wine
+    // follows LANG: Japanese under ja_JP.UTF-8, English under C.UTF-8.
+    bool japanese = fw::CatalogueLanguageOfWindows(GetUserDefaultUILanguage()).empty();
 };
 
 TEST_F(ExecutableTest, ExitsWith0OnSuccess1WhenDiffFindsDifferencesAnd2OnErrors) {
     EXPECT_EQ(Run({"list", roster}), 0);
-    EXPECT_TRUE(ReadText(outPath).starts_with(reinterpret_cast<const char*>(u8"  #  武将名        年齢")));
+    EXPECT_TRUE(ReadText(outPath).starts_with(japanese ? reinterpret_cast<const char*>(u8"  #  武将名        年齢")
+                                                       : "  #  Warlord       "))
+        << ReadText(outPath).substr(0, 40);
     EXPECT_EQ(ReadText(outPath).find('\r'), std::string::npos) << "line ends as on Linux";
     EXPECT_EQ(ReadText(errPath), "");
 
@@ -41,7 +47,9 @@ TEST_F(ExecutableTest, ExitsWith0OnSuccess1WhenDiffFindsDifferencesAnd2OnErrors)
     EXPECT_EQ(Run({"diff", roster, dir / "missing.bin"}), 2);
 
     EXPECT_EQ(Run({"set", roster, "0", "age=101"}), 2);
-    EXPECT_EQ(ReadText(errPath), reinterpret_cast<const char*>(u8"vokta-roster: age=101: 値が無効です。有効値は（0～100）です。\n"));
+    EXPECT_EQ(ReadText(errPath),
+              japanese ? reinterpret_cast<const char*>(u8"vokta-roster: age=101: 値が無効です。有効値は（0～100）です。\n")
+                       : "vokta-roster: age=101: Invalid value. The valid values are 0 to 100.\n");
     EXPECT_EQ(ReadText(outPath), "");
     EXPECT_EQ(Run({"frob"}), 2);
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,8 +15,11 @@
 #include "framework/system/FileCopy.h"
 #include "framework/system/FileSystem.h"
 #include "framework/system/MemoryStream.h"
+#include "framework/system/Replace.h"
+#include "framework/system/win32/FileTurn.h"
 #include "framework/system/win32/SystemCalls.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowsProcess.h"
 
 using namespace test_support;
 namespace fs = std::filesystem;
@@ -80,11 +84,14 @@ TEST_F(WindowsFiles, AFileInUseSaysSoInItsReason) {
     }
 }
 
-TEST_F(WindowsFiles, AWriteLockKeepsOtherProgramsOutButLetsThisOneReadAndReplace) {
+TEST_F(WindowsFiles, AWriteLockKeepsOtherWritersOutButLetsReadersInAndThisOneReplace) {
     WriteText(At("f"), "old");
     {
         fw::WriteLock lock(At("f"));
-        EXPECT_EQ(OpenSharingReads(At("f")), INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(HeldAgainstWriters(At("f")));
+        HANDLE reader = OpenSharingReads(At("f"));  // it lets others read
+        EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+        CloseHandle(reader);
         EXPECT_EQ(Load(At("f")), "old");
         EXPECT_EQ(Load(At("f")), "old");  // read from the start again
         Save(At("f"), "new");
@@ -111,10 +118,11 @@ TEST_F(WindowsFiles, ASaveFailingAtAnyStepLeavesTheOldFileWhole) {
                 fw::FaultSeam::Disengage();
 
                 EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
-                if (!fired) {
+                if (!fired || (calls[n - 1] == "rename" && IsPassingDenial(error, repeat))) {
                     EXPECT_EQ(message, "(no failure)");
                     EXPECT_EQ(ReadText(At("f")), "the new roster, longer");
-                    break;
+                    if (!fired) break;
+                    continue;  // a rename denied once is tried again
                 }
                 const auto before = [&](const char* call) {
                     return std::find(calls.begin(), calls.begin() + (n - 1), call) != calls.begin() + (n - 1);
@@ -141,6 +149,78 @@ TEST_F(WindowsFiles, TheReadOnlyAttributeRefusesTheSave) {
     EXPECT_EQ(ReadText(At("f")), "keep");
     EXPECT_EQ(Load(At("f")), "keep");  // reading is allowed
     EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"f"});
+}
+
+// Windows denies for a moment a file another program holds, renames over,
+// deletes, scans or indexes: a rename that meets another program's open of
+// the target (Wine: access denied) is tried again, and so is an open denied
+// while the file cannot even be examined. A denial of a file that can be
+// examined is one of rights, reported at once with its reason, as is the
+// read-only attribute.
+TEST_F(WindowsFiles, PassingDenialsAreWaitedForAndLastingOnesReportedAtOnce) {
+    HANDLE other = INVALID_HANDLE_VALUE;
+    const auto denyThisCall = [] { fw::FaultSeam::FailCall(0, ERROR_ACCESS_DENIED, fw::FaultSeam::Repeat::Once); };
+    struct Case {
+        const char* what;
+        std::function<void()> arm;
+        const char* reason;  // nullptr: the save goes through
+        long opens = 0;      // of a refused save: the open is not tried again
+    };
+    const Case cases[] = {
+        {"a rename meeting another program's open",
+         [&] {
+             fw::FaultSeam::AtCall("rename", [&] {
+                 other = CreateFileW(fs::path(At("f")).c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     0, nullptr);
+                 fw::FaultSeam::AtCall("rename", [&] { CloseHandle(other); });  // the rename tried again
+             });
+         },
+         nullptr},
+        {"an open denied while the file cannot be examined",
+         [&] {
+             fw::FaultSeam::AtCall("open", [&] {
+                 denyThisCall();
+                 fw::FaultSeam::AtCall("stat", denyThisCall);
+             });
+         },
+         nullptr},
+        {"an open denied of a file that can be examined", [&] { fw::FaultSeam::AtCall("open", denyThisCall); },
+         "Access denied", 1},
+        {"the read-only attribute", [&] { ASSERT_TRUE(MakeReadOnly(At("f"))); }, "the file is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFileAttributesW(fs::path(At("f")).c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteText(At("f"), "old");
+        c.arm();
+        std::string reason = "(no failure)";
+        try {
+            Save(At("f"), "new");
+        } catch (const fw::Exception& failure) {
+            reason = failure.Reason();
+        }
+        const std::vector<std::string> calls = fw::FaultSeam::Calls();
+        fw::FaultSeam::Disengage();
+        EXPECT_EQ(reason, c.reason ? c.reason : "(no failure)");
+        EXPECT_EQ(ReadText(At("f")), c.reason ? "old" : "new");
+        if (c.reason) {
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "open"), c.opens);
+        }
+    }
+    SetFileAttributesW(fs::path(At("f")).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A file whose path just fits what Windows opens without a long-path
+// prefix is written: its temporary file's name is cut to fit too.
+TEST_F(WindowsFiles, AFileWhosePathJustFitsIsWritten) {
+    const size_t folder = fs::path(At("")).wstring().size();
+    ASSERT_LT(folder, 200u);
+    const std::string name(MAX_PATH - 1 - folder, 'n');
+    WriteText(At(name), "old");
+    Save(At(name), "new");
+    EXPECT_EQ(ReadText(At(name)), "new");
+    EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{name});
 }
 
 TEST_F(WindowsFiles, AReplacementKeepsTheHiddenAttribute) {
@@ -210,6 +290,58 @@ TEST_F(WindowsFiles, ANewFileIsWrittenOverNothing) {
     EXPECT_EQ(ReadText(At("taken")), "theirs");
     fs::remove(At("ours.tmp"));
     EXPECT_EQ(EntriesOf(dir.Path()), (std::set<std::string>{"taken", "new"}));
+}
+
+// What a writer of ours finds when it arrives at the moment a plain
+// replace has given up the file's own lock for its rename.
+DWORD WINAPI ArriveAsAWriter(void* path) {
+    try {
+        fw::WriteLock lock(*static_cast<std::string*>(path));
+        *static_cast<std::string*>(path) = "(no failure)";
+    } catch (const fw::FileOpenError& failure) {
+        *static_cast<std::string*>(path) = failure.Reason();
+    }
+    return 0;
+}
+
+// A replace holds our programs' turn at the file through its rename, so
+// that a writer of ours cannot take the file in the moment Windows makes
+// the replace give up its lock: it waits, here until its wait runs out.
+TEST_F(WindowsFiles, AReplaceKeepsOurProgramsTurnThroughItsRename) {
+    WriteText(At("f"), "old");
+    std::string arrival = At("f");  // in: the path; out: what the writer met
+    fw::FaultSeam::AtCall("rename", [&] {
+        // A thread of its own: the turn is a mutex, which its holder's
+        // thread would take again.
+        HANDLE writer = CreateThread(nullptr, 0, ArriveAsAWriter, &arrival, 0, nullptr);
+        ASSERT_NE(writer, nullptr);
+        WaitForSingleObject(writer, INFINITE);
+        CloseHandle(writer);
+    });
+    Save(At("f"), "new");
+    fw::FaultSeam::Disengage();
+    EXPECT_EQ(arrival, fw::FileInUseReason);
+    EXPECT_EQ(ReadText(At("f")), "new");
+}
+
+// A writer of ours killed between its read and its rename leaves its turn
+// abandoned to the writers waiting for it: the next takes it over at once.
+TEST_F(WindowsFiles, AnAbandonedTurnIsTakenOver) {
+    WriteText(At("f"), "old");
+    ChildProcess holder(BesideTestProgram(VOKTA_MARKER_HOLDER), {"--write-lock", At("f")}, At("holder.txt"),
+                        At("holder.err"), true);
+    for (int waited = 0; ReadText(At("holder.txt")).empty() && waited < 6000; ++waited)
+        Sleep(10);  // a bounded wait for the holder to say it holds the lock
+    ASSERT_TRUE(ReadText(At("holder.txt")).starts_with("held")) << ReadText(At("holder.txt"));
+    // A writer that has come to the turn keeps it in being past the
+    // holder's end, as the abandoned turn it then finds.
+    wchar_t full[MAX_PATH];
+    ASSERT_GT(GetFullPathNameW(fs::path(At("f")).c_str(), MAX_PATH, full, nullptr), 0u);
+    fw::FileTurn waiting;
+    EXPECT_FALSE(waiting.Take(full, fw::MonotonicMilliseconds()));
+    holder.Kill();
+    EXPECT_EQ(MessageOf<fw::FileCreateError>([&] { Save(At("f"), "new"); }), "(no failure)");
+    EXPECT_EQ(ReadText(At("f")), "new");
 }
 
 TEST_F(WindowsFiles, CopyAndRemove) {

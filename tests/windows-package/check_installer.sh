@@ -112,7 +112,7 @@ for shown in "ja_JP.UTF-8:ヴォクタル セットアップ" "C.UTF-8:ヴォク
 done
 lasting_files | diff "$root/files-before" - || fail "the installer's first page left files"
 
-files=(VOKTA2_E.html LICENSE.txt)
+files=(VOKTA2_E.html VOKTA2_E.en.html LICENSE.txt)
 shortcuts=(Uninstall.lnk)
 has_window=false
 for program in "${programs[@]}"; do

@@ -57,29 +57,28 @@ std::string StateFallback() {
     return base + "/vokta";
 }
 
-// The directories that may hold the lock files, best first.
-std::vector<std::string> Candidates() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (IsAbsolute(runtime)) return {runtime};
-    return {TemporaryFallback(), StateFallback()};
+// The lock file called fileName in the open directory, which is closed;
+// -1 when either is missing.
+int OpenLockFileIn(int directory, const std::string& fileName) {
+    if (directory < 0) return -1;
+    int fd = openat(directory, fileName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    close(directory);
+    return fd;
 }
 
-int OpenCandidate(const std::string& path, bool isRuntimeDirectory) {
-    if (path.empty()) return -1;
-    if (isRuntimeDirectory) return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return OpenPrivateDirectory(path);
-}
-
-// The lock file called name in the first directory that can hold it
-// safely, or -1.
+// The lock file called fileName in the first directory that can hold it
+// safely, or -1: the runtime directory when it is named, then the private
+// fallbacks, made only when needed: when it is not named, or cannot be used
+// (a file, or a stale folder that no longer exists).
 int OpenLockFile(const std::string& fileName) {
-    const std::vector<std::string> candidates = Candidates();
-    const bool runtime = candidates.size() == 1;
-    for (const std::string& candidate : candidates) {
-        int directory = OpenCandidate(candidate, runtime);
-        if (directory < 0) continue;
-        int fd = openat(directory, fileName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        close(directory);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (IsAbsolute(runtime)) {
+        int fd = OpenLockFileIn(open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC), fileName);
+        if (fd >= 0) return fd;
+    }
+    for (std::string (*fallback)() : {TemporaryFallback, StateFallback}) {
+        const std::string path = fallback();
+        int fd = path.empty() ? -1 : OpenLockFileIn(OpenPrivateDirectory(path), fileName);
         if (fd >= 0) return fd;
     }
     return -1;

@@ -1,10 +1,12 @@
 #include "framework/system/Registry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 #include "framework/system/posix/RegistryHive.h"
 
 namespace fw {
@@ -47,14 +49,19 @@ void Registry::CloseKey() {
 
 const RegistryValue& Registry::Store::Read(const String& name, RegistryValue::Kind kind) const {
     const RegistryValue* value = openKey.empty() ? nullptr : hive.Find(openKey, name);
-    if (!value || value->kind != kind) throw RegistryError(FormatText("'%s' の値を読めません", name));
+    if (!value || value->kind != kind) throw RegistryError(FormatText(Translate("'%s' の値を読めません"), name));
     return *value;
 }
 
 void Registry::Store::Write(const String& name, const std::function<bool(RegistryHive&)>& set) {
+    const String message = FormatText(Translate("'%s' の設定に失敗しました"), name);
     RegistryHive changed = hive;
-    if (openKey.empty() || !set(changed) || !changed.Save(hivePath)) {
-        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
+    if (openKey.empty()) throw RegistryError(message, "no key is open");
+    if (!set(changed)) throw RegistryError(message, "the settings file cannot hold the value");
+    try {
+        changed.Save(hivePath);
+    } catch (const Exception& failure) {
+        throw RegistryError(message, failure.Reason());
     }
     hive = changed;
 }
@@ -63,9 +70,14 @@ int Registry::ReadInteger(const String& name) const {
     return static_cast<int>(store_->Read(name, RegistryValue::Kind::Dword).dword);
 }
 
-void Registry::WriteInteger(const String& name, int value) {
-    store_->Write(name, [&](RegistryHive& hive) {
-        return hive.SetDword(store_->openKey, name, static_cast<std::uint32_t>(value));
+void Registry::WriteInteger(const String& name, int value) { WriteIntegers({{name, value}}); }
+
+void Registry::WriteIntegers(const std::vector<NamedInteger>& values) {
+    if (values.empty()) return;
+    store_->Write(values.front().Name, [&](RegistryHive& hive) {
+        return std::all_of(values.begin(), values.end(), [&](const NamedInteger& value) {
+            return hive.SetDword(store_->openKey, value.Name, static_cast<std::uint32_t>(value.Value));
+        });
     });
 }
 

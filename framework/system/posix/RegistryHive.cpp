@@ -207,16 +207,13 @@ RegistryHive RegistryHive::Load(const std::string& path) {
     return Parse(contents);
 }
 
-bool RegistryHive::Save(const std::string& path) const {
-    if (path.empty()) return false;
+void RegistryHive::Save(const std::string& path) const {
+    if (path.empty()) throw FileCreateError("", "no home folder is known");
     const String text = Text();
     try {
         WriteFileSafely(NativePath{path}, text.data(), text.size(), NewFileAccess::OwnerOnly);
-        return true;
     } catch (const NotDurableError&) {
-        return true;  // stored: only a crash now could take it back
-    } catch (const Exception&) {
-        return false;
+        // stored: only a crash now could take it back
     }
 }
 

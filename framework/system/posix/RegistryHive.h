@@ -43,9 +43,10 @@ public:
     // The hive in the file at path; no keys when it cannot be read.
     static RegistryHive Load(const std::string& path);
     // Replaces the file at path whole or not at all, creating its missing
-    // directories (mode 0700); the file gets mode 0600. False on any failure
-    // but a folder that could not be flushed after the file was put in place.
-    bool Save(const std::string& path) const;
+    // directories (mode 0700); the file gets mode 0600. Throws the file
+    // layer's failure (FileSystem.h) on any failure but a folder that could
+    // not be flushed after the file was put in place.
+    void Save(const std::string& path) const;
 
     bool HasKey(const String& key) const;
     // These return false, changing nothing, for a key, name or text the file

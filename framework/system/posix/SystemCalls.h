@@ -18,6 +18,9 @@ namespace fw {
 
 namespace sys {
 
+// The most bytes one read or write call of the file layer moves.
+inline constexpr size_t TransferChunk = 1 << 20;
+
 int Open(const std::string& path, int flags, mode_t mode = 0);
 int Flock(int fd, int operation);
 int Fstat(int fd, struct stat& status);

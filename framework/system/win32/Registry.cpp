@@ -7,7 +7,9 @@
 #include <string>
 
 #include "framework/base/Exception.h"
+#include "framework/base/Translation.h"
 #include "framework/system/Encoding.h"
+#include "framework/system/win32/SystemReason.h"
 #include "framework/system/win32/WideText.h"
 
 namespace fw {
@@ -87,20 +89,26 @@ int Registry::ReadInteger(const String& name) const {
         RegQueryValueExW(store_->source, wide->c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
             ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value) {
-        throw RegistryError(FormatText("'%s' の値を読めません", name));
+        throw RegistryError(FormatText(Translate("'%s' の値を読めません"), name));
     }
     return static_cast<int>(value);
 }
 
 void Registry::WriteInteger(const String& name, int value) {
+    const String message = FormatText(Translate("'%s' の設定に失敗しました"), name);
     std::optional<std::wstring> wide = win32::WideFromCp932(name);
+    if (!store_->user) throw RegistryError(message, "no key is open");
+    if (!wide) throw RegistryError(message, "the name has characters that are not in CP932");
     const auto dword = static_cast<DWORD>(value);
-    if (!store_->user || !wide ||
-        RegSetValueExW(store_->user, wide->c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dword),
-                       sizeof dword) != ERROR_SUCCESS) {
-        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
-    }
+    const LSTATUS status =
+        RegSetValueExW(store_->user, wide->c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dword), sizeof dword);
+    if (status != ERROR_SUCCESS) throw RegistryError(message, Reason(static_cast<DWORD>(status)));
     store_->source = store_->user;
+}
+
+// The registry stores each value as it is set.
+void Registry::WriteIntegers(const std::vector<NamedInteger>& values) {
+    for (const NamedInteger& value : values) WriteInteger(value.Name, value.Value);
 }
 
 }  // namespace fw
@@ -122,7 +130,7 @@ String Registry::ReadString(const String& name) const {
             return Utf8ToCp932(win32::Utf8FromWide(value));
         }
     }
-    throw RegistryError(FormatText("'%s' の値を読めません", name));
+    throw RegistryError(FormatText(Translate("'%s' の値を読めません"), name));
 }
 
 void Registry::WriteString(const String& name, const String& value) {
@@ -131,7 +139,7 @@ void Registry::WriteString(const String& name, const String& value) {
     if (!store_->user || !wide || !text ||
         RegSetValueExW(store_->user, wide->c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()),
                        static_cast<DWORD>((text->size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS) {
-        throw RegistryError(FormatText("'%s' の設定に失敗しました", name));
+        throw RegistryError(FormatText(Translate("'%s' の設定に失敗しました"), name));
     }
     store_->source = store_->user;
 }

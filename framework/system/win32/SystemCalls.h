@@ -20,6 +20,9 @@ namespace fw {
 
 namespace sys {
 
+// The most bytes one read or write call of the file layer moves.
+inline constexpr DWORD TransferChunk = 1 << 20;
+
 // INVALID_HANDLE_VALUE on failure.
 HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition);
 // What the system knows of an open file; false when it is not a file on a

@@ -2,10 +2,12 @@
 # manager RW_WM names (openbox), driven with xdotool. It knows how to start
 # the program, find its windows, send keys and clicks, read the settings it
 # stores and take screenshots; README.md lists the verbs.
-# Environment (CMake passes it): RW_WM_DELETE, the wm_delete helper; RW_WM.
+# Environment (CMake passes it): RW_WM_DELETE, the wm_delete helper; RW_WM;
+# RW_TOOL, vokta-roster.
 source "$(dirname "${BASH_SOURCE[0]}")/../../realwindow/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
+SC_TYPE_DELAY=20
 SC_PLATFORM=linux
 SC_WM=${RW_WM:+openbox}
 SC_WM=${SC_WM:-none}
@@ -18,6 +20,21 @@ sc_begin() {
   SC_TMP=$RW_TMP SC_WORK=$RW_WORK
 }
 
+# The screen's resolution the next start takes: the Xft.dpi resource.
+sc_set_dpi() {
+  command -v xrdb >/dev/null || sc_fail "xrdb is not installed"
+  echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"
+}
+
+# PATH as a person types it into the program.
+sc_native_path() { printf '%s' "$1"; }
+
+# The build's vokta-roster, as another program beside the window.
+sc_tool() {
+  [[ -n ${RW_TOOL:-} ]] || sc_fail "RW_TOOL does not name vokta-roster"
+  "$RW_TOOL" "$@" >"$SC_TMP/tool.log" 2>&1
+}
+
 sc_make_roster() {
   "$SC_GENERATOR" "$1" >/dev/null || sc_fail "the sample roster generator failed"
 }
@@ -26,8 +43,6 @@ sc_wait_window() {
   rw_wait_window "$@"
   SC_WINDOW=$RW_WINDOW
 }
-
-sc_type() { xdotool type --delay 20 "$1" || sc_fail "typing $1 failed"; }
 
 # The outer box is the window manager's frame around the client area.
 sc_outer() {
@@ -77,6 +92,3 @@ sc_put_setting() {
     END { exit !done }' "$hive") || sc_fail "no value $2 under $1 to replace"
   printf '%s\n' "$changed" >"$hive"
 }
-
-# The scale of the programs started from now on: the Xft.dpi resource.
-sc_set_dpi() { echo "Xft.dpi: $1" | xrdb -nocpp -merge || sc_fail "xrdb failed"; }

@@ -12,11 +12,21 @@ sc_start() {
   SC_PID=$RW_PID
 }
 
+# A helper program (an input method server, ...) that runs until the
+# scenario ends; its output goes to $SC_TMP/NAME.log.
+sc_spawn() {
+  local name=$1
+  shift
+  "$@" >"$SC_TMP/$name.log" 2>&1 &
+  RW_PIDS+=($!)
+}
+
 # The program killed, as a crash ends it: no chance to clean up.
 sc_kill() { kill -KILL "$SC_PID" 2>/dev/null || sc_fail "the program $SC_PID could not be killed"; }
 
 sc_find_window() { rw_find_window "$1"; }
 sc_wait_window_gone() { rw_wait_window_gone "$@"; }
+
 # Without a window manager nothing hands the keyboard over: the window
 # takes it directly.
 sc_focus() {
@@ -25,6 +35,16 @@ sc_focus() {
   else
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1
   fi
+}
+
+# TEXT typed key by key, SC_TYPE_DELAY ms apart. xdotool types a character
+# the keyboard map lacks (Japanese) on a key it maps for that moment: the
+# program must read the key before the map is put back, so those take
+# longer.
+sc_type() {
+  local delay=$SC_TYPE_DELAY
+  [[ $1 == *[![:ascii:]]* ]] && delay=150
+  xdotool type --delay "$delay" "$1" || sc_fail "typing $1 failed"
 }
 
 sc_key() { xdotool key "$@" || sc_fail "keys $* failed"; }
@@ -36,6 +56,12 @@ sc_wait_exit() {
   rw_wait_exit "$@"
   SC_EXIT=$RW_EXIT
 }
+
+# A window moved (its client area to X Y) and sized (its client area to W H)
+# as a person drags its frame; the window manager and the program may take
+# a moment: wait for what must follow.
+sc_move() { xdotool windowmove "$1" "$2" "$3" || sc_fail "moving window $1 failed"; }
+sc_resize() { xdotool windowsize "$1" "$2" "$3" || sc_fail "sizing window $1 failed"; }
 
 sc_client() {
   rw_geometry "$1"
