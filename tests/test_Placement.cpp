@@ -54,6 +54,7 @@ struct WindowKind {
     const char* Name;
     const char* Key;
     fw::Rect Designed;  // as described, the outer size with the test frame
+    bool FixedFrame;    // the frame keeps the designed client area
     std::function<std::unique_ptr<fw::Form>(fw::Component& owner)> Create;
 };
 
@@ -62,10 +63,10 @@ void PrintTo(const WindowKind& kind, std::ostream* out) { *out << kind.Name; }
 const fw::Size kFrame{8, 30};
 const fw::Size kScreen{1280, 1024};
 
-const WindowKind kPlainWindow{"PlainWindow", placement::MainWindowKey, {716, 133, 553, 395},
+const WindowKind kPlainWindow{"PlainWindow", placement::MainWindowKey, {716, 133, 553, 395}, false,
                               [](fw::Component& owner) { return std::make_unique<PlainWindow>(&owner); }};
 const WindowKind kAboutBox{"AboutBox", placement::AboutBoxKey,
-                           {489, 354, 344 + kFrame.Width, 302 + kFrame.Height},
+                           {489, 354, 344 + kFrame.Width, 302 + kFrame.Height}, true,
                            [](fw::Component& owner) { return std::make_unique<TfrmAboutMan>(&owner); }};
 
 fw::Rect Centred(int width, int height) {
@@ -154,6 +155,12 @@ protected:
         return opened;
     }
 
+    // The size a window restored with this size is shown at.
+    fw::Size ShownSize(const fw::Rect& restored) const {
+        const fw::Rect& size = GetParam().FixedFrame ? GetParam().Designed : restored;
+        return {size.Width, size.Height};
+    }
+
     fw::Rect Stored() {
         fw::Registry registry;
         EXPECT_TRUE(registry.OpenKey(GetParam().Key, false));
@@ -179,12 +186,44 @@ TEST_P(PlacementTest, ReopensWhereItWasClosed) {
 
     Opened reopened = OpenAndClose();
     EXPECT_EQ(reopened.Position, fw::FormPosition::Designed);
-    EXPECT_EQ(reopened.Shown, moved);
+    const fw::Size size = ShownSize(moved);
+    EXPECT_EQ(reopened.Shown, (fw::Rect{moved.Left, moved.Top, size.Width, size.Height}));
 }
 
-TEST_P(PlacementTest, OffScreenValuesAreUsedAsStored) {
+// Whatever was stored, the window comes back on the screen, moved in as
+// little as it takes.
+TEST_P(PlacementTest, OffScreenValuesAreMovedOntoTheScreen) {
     Plant({{"Top", 0xffffff9c}, {"Left", 5000}, {"Width", 400}, {"Height", 300}});
-    EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{5000, -100, 400, 300}));
+    const fw::Size size = ShownSize({0, 0, 400, 300});
+    EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{kScreen.Width - size.Width, 0, size.Width, size.Height}));
+    Unplant();
+    Plant({{"Top", 1000}, {"Left", 100}, {"Width", 400}, {"Height", 300}});
+    EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{100, kScreen.Height - size.Height, size.Width, size.Height}));
+    Unplant();
+    Plant({{"Top", 10}, {"Left", 20}, {"Width", 4000}, {"Height", 3000}});  // larger than the screen
+    const fw::Size large = ShownSize({0, 0, 4000, 3000});
+    EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{GetParam().FixedFrame ? 20 : 0, GetParam().FixedFrame ? 10 : 0,
+                                              large.Width, large.Height}));
+}
+
+// The position is in screen pixels, the size in units: stored at one scale,
+// the window comes back at another at the same pixels, with the same units.
+TEST_P(PlacementTest, APlacementStoredAtOneScaleComesBackAtAnother) {
+    widgetset.Screen = {2560, 1600};
+    Plant({{"Top", 602}, {"Left", 1003}, {"Width", 553}, {"Height", 395}});
+    for (int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        widgetset.Scaling = fw::Scale::OfDpi(dpi);
+        const fw::Size size = ShownSize({0, 0, 553, 395});
+        Opened opened = OpenAndClose();
+        EXPECT_EQ(opened.Shown, (fw::Rect{1003, 602, size.Width, size.Height}));
+        EXPECT_EQ(Stored(), opened.Shown);
+    }
+    widgetset.Scaling = fw::Scale::OfDpi(192);
+    Unplant();
+    const fw::Size designed{GetParam().Designed.Width, GetParam().Designed.Height};
+    EXPECT_EQ(OpenAndClose().Shown, (fw::Rect{(2560 - 2 * designed.Width) / 2, (1600 - 2 * designed.Height) / 2,
+                                              designed.Width, designed.Height}));
 }
 
 // Reading stops at the first value that fails; what was applied before stays,
@@ -218,7 +257,8 @@ TEST_P(PlacementTest, IncompleteOrBrokenStoreGivesTheCentredPlacement) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(opened.Position, fw::FormPosition::ScreenCenter);
         EXPECT_EQ(opened.Created, c.Created);
-        EXPECT_EQ(opened.Shown, Centred(c.Created.Width, c.Created.Height));
+        const fw::Size size = ShownSize(c.Created);
+        EXPECT_EQ(opened.Shown, Centred(size.Width, size.Height));
         Unplant();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "framework/description/WindowDescription.h"
 #include "framework/ui/Form.h"
+#include "framework/ui/Scale.h"
 #include "framework/ui/UserInput.h"
 #include "framework/ui/WindowFrame.h"
 #include "tests/support/TestSupport.h"
@@ -30,6 +31,29 @@ TEST(WindowFrame, ClientAndOuterBoxesDifferByEachEdgeOfTheFrame) {
         EXPECT_EQ(fw::OuterBox(c.Client, c.Frame), c.Outer);
     }
     EXPECT_EQ((FrameExtents{1, 2, 20, 5}.Total()), (fw::Size{3, 25}));
+}
+
+// A form's position is in screen pixels, its size in units: only the size
+// scales, and the frame's pixels count as units rounded.
+TEST(WindowFrame, AFormsClientBoxOnTheScreenScalesOnlyItsSize) {
+    struct Case {
+        int Dpi;
+        Rect Bounds;
+        FrameExtents Frame;
+        Rect ScreenClient;
+    };
+    const Case cases[] = {
+        {96, {1003, 602, 553, 395}, {1, 1, 22, 1}, {1004, 624, 551, 372}},
+        {192, {1003, 602, 553, 395}, {0, 0, 0, 0}, {1003, 602, 1106, 790}},
+        {192, {1003, 602, 553, 395}, {1, 1, 22, 1}, {1004, 624, 1102, 766}},
+        {144, {10, 20, 346, 323}, {1, 1, 20, 1}, {11, 40, 516, 464}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Dpi);
+        const fw::Scale scale = fw::Scale::OfDpi(c.Dpi);
+        EXPECT_EQ(fw::ScreenClientBox(c.Bounds, c.Frame, scale), c.ScreenClient);
+        EXPECT_EQ(fw::FormBounds(c.ScreenClient, c.Frame, scale), c.Bounds);
+    }
 }
 
 class FrameChangeTest : public test_support::HeadlessApp {

@@ -6,7 +6,11 @@
 #   tools/bench.sh startup   exec to the first frame with text (and to the
 #                            first mapped window) and peak memory: the least
 #                            Xlib + Xft client, the FLTK floor (a window of
-#                            vokta's size with one label) and vokta
+#                            vokta's size with one label) and vokta, on a
+#                            bare X server and under openbox
+#   tools/bench.sh dialog    the click on ファイル読み込み to the file dialog's
+#                            first frame with text, with 10,000 files and 200
+#                            Wine prefixes in reach and without
 #   tools/bench.sh work      Google Benchmark: loading, the commit step,
 #                            saving, ... against plain POSIX reads and writes
 #   tools/bench.sh calls     the system calls of a load and of a write-back
@@ -16,13 +20,14 @@
 #   tools/bench.sh wine      start-up under Wine: vokta.exe against the bare
 #                            Win32 window and against its own native controls
 #                            made without the framework, and the About box's
-#                            CPU and the files it opens (builds the Windows
-#                            programs too)
+#                            CPU at 96 and 192 dpi and the files it opens
+#                            (builds the Windows programs too)
 # Environment: BENCH_BUILD (default ./build-bench), BENCH_WINDOWS_BUILD
 # (default ./build-bench-windows), BENCH_RUNS (rounds, default 15),
 # BENCH_DISPLAY (an X display number for the private Xvfb; default: a free
 # one), BENCH_REALTIME (0: start-ups at normal priority; default 1),
-# ABOUT_SECONDS (default 20), CALLGRIND_SECONDS (default 10).
+# ABOUT_SECONDS (default 20), ABOUT_ROUNDS (Wine, default 3),
+# CALLGRIND_SECONDS (default 10).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -179,10 +184,12 @@ lower_priority() {
   STARTUP_PRIORITY=()
 }
 
-startup() {
+# The start-ups of the least X client, the FLTK floor and vokta, timed and
+# compared; $1 names the setting (a bare server, or a window manager).
+startup_round() {
   COMMANDS=([xft]="$BIN/labelled_xft_window" [floor]="$BIN/labelled_window" [vokta]="$VOKTA")
   raise_priority
-  echo "== Start-up: exec to the first frame with text, and to the first mapped window;"
+  echo "== Start-up $1: exec to the first frame with text, and to the first mapped window;"
   echo "   peak RSS of the window's process ($RUNS rounds, the three in turn$( ((${#STARTUP_PRIORITY[@]})) && echo ", real-time priority"))"
   warm_up xft floor vokta
   alternate_startups xft floor vokta
@@ -193,6 +200,83 @@ startup() {
   print_ratio vokta floor "vokta / FLTK floor" "1 2 3"
   print_ratio floor xft "FLTK floor / least X client" "1 3"
   echo "(goals: vokta within 1.5x of the least X client to text, within 1.1x of the FLTK floor in memory)"
+  echo
+}
+
+# openbox on the benchmark's display, with its settings in a home of its
+# own; ready once it answers a request (it sets the number of desktops).
+start_openbox() {
+  local home
+  home=$(mktemp -d "$WORK/openbox.XXXXXX")
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" openbox >"$WORK/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  for _ in $(seq 200); do
+    xdotool set_num_desktops 2 2>/dev/null && [[ $(xdotool get_num_desktops 2>/dev/null) == 2 ]] && return 0
+    sleep 0.05
+  done
+  die "openbox did not start (see $WORK/openbox.log)"
+}
+
+stop_openbox() {
+  kill "$OPENBOX_PID" 2>/dev/null || true
+  wait "$OPENBOX_PID" 2>/dev/null || true
+}
+
+startup() {
+  startup_round "on a bare X server"
+  start_openbox
+  startup_round "under openbox"
+  stop_openbox
+}
+
+# A home and a working folder for the file dialog: "crowded" has 10,000
+# files beside busyo.bin and 200 Wine prefixes in reach (100 under ~/Games,
+# 100 Bottles), "plain" busyo.bin alone.
+dialog_places() {
+  local where=$WORK/dialog-$1 i
+  mkdir -p "$where/home/runtime" "$where/work"
+  chmod 700 "$where/home/runtime"
+  : >"$where/work/busyo.bin"
+  [[ $1 == crowded ]] || return 0
+  (cd "$where/work" && seq -f 'save%05g.dat' 10000 | xargs touch)
+  for ((i = 0; i < 100; i++)); do
+    mkdir -p "$where/home/Games/game$i/drive_c" "$where/home/.local/share/bottles/bottles/bottle$i/drive_c"
+  done
+}
+
+# One open of the file dialog: vokta started in the folder's setting, its
+# Button1 clicked, the time from the click to the dialog's first frame with
+# text; then the program is stopped.
+dialog_open() {
+  local where=$WORK/dialog-$1 pid main
+  (cd "$where/work" && exec env HOME="$where/home" XDG_CONFIG_HOME="$where/home/.config" \
+    XDG_RUNTIME_DIR="$where/home/runtime" "$VOKTA") >"$WORK/dialog.log" 2>&1 &
+  pid=$!
+  main=$(wait_window "$pid" '.')
+  sleep 0.3
+  "$BIN/window_probe" click "$main" 88 284 >>"$WORK/dialog-$1.times"  # Button1 "ファイル読み込み"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+dialog() {
+  local i figures setting
+  echo "== File dialog: the click on ファイル読み込み to the dialog's first frame with text ($RUNS rounds,"
+  echo "   in turn: 10,000 files and 200 Wine prefixes in reach, and busyo.bin alone)"
+  for setting in crowded plain; do
+    dialog_places "$setting"
+    : >"$WORK/dialog-$setting.times"
+  done
+  for ((i = 0; i < RUNS; i++)); do
+    if ((i % 2)); then dialog_open plain; dialog_open crowded; else dialog_open crowded; dialog_open plain; fi
+  done
+  for setting in crowded plain; do
+    read -r -a figures < <(awk '{print $1 / 1000}' "$WORK/dialog-$setting.times" | summary)
+    printf '%-30s %6.1f ms (%.1f-%.1f)\n' "$setting" "${figures[@]}"
+  done
+  read -r -a figures < <(paste -d ' ' "$WORK/dialog-crowded.times" "$WORK/dialog-plain.times" |
+    awk '{print $1 / $3}' | summary)
+  printf 'crowded / plain, same round: %.2fx (%.2f-%.2f) (goal: a few milliseconds either way)\n' "${figures[@]}"
   echo
 }
 
@@ -230,36 +314,83 @@ wine_startups() {
   echo
 }
 
-# Under Wine: vokta.exe's CPU while the About box scrolls, and the files its
-# process opens meanwhile (strace, 2 s).
-wine_about() {
-  local hz main about pid vokta0 vokta1
+# The scale of the Windows programs started from now on: the prefix's
+# LogPixels, as a desktop's display settings set it.
+wine_dpi() {
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null ||
+      die "setting LogPixels failed"
+  done
+}
+
+# The context switches of all of a process's threads so far: each is a
+# wakeup or a preemption.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+
+# One run of vokta.exe at $1 dpi with the About box open for ABOUT_SECONDS,
+# the pointer off the windows or ($2 = button) resting on the box's OK
+# button; prints "CPU_PERCENT WAKEUPS_PER_SECOND". $3, when given, is a file
+# for the files its process opens meanwhile (strace, 2 s).
+about_under_wine() {
+  local dpi=$1 pointer=$2 hz main about pid cpu0 cpu1 sw0 sw1 started scale=$(($1 / 96))
   hz=$(getconf CLK_TCK)
-  echo "== About box under Wine: CPU while it scrolls (${ABOUT_SECONDS}s, 10 frames a second)"
-  (exec "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" "$WINDOWS_BUILD/shell/vokta.exe") >"$WORK/wine-about.log" 2>&1 &
-  local started=$!
+  wine_dpi "$dpi"
+  (exec "$ROOT/tools/wine-run.sh" "$WINDOWS_BUILD/wine" "$WINDOWS_BUILD/shell/vokta.exe") >>"$WORK/wine-about.log" 2>&1 &
+  started=$!
   main=$(wait_visible_window --classname '^vokta\.exe$')
   pid=$(xdotool getwindowpid "$main")
   sleep 0.5
-  xdotool mousemove --window "$main" "$ABOUT_BUTTON_X" "$ABOUT_BUTTON_Y" click 1
+  xdotool mousemove --window "$main" $((ABOUT_BUTTON_X * scale)) $((ABOUT_BUTTON_Y * scale)) click 1
   about=$(wait_visible_window --name '^About\.\.\.$')
-  # The pointer leaves the windows: resting on a button, it has Wine poll
-  # the pointer every 10 ms for the button's hover look, whatever the box
-  # does.
-  xdotool mousemove 0 0
+  sleep 0.5
+  # The box's OK button: 120,268 101 x 25.
+  if [[ $pointer == button ]]; then xdotool mousemove --window "$about" $((170 * scale)) $((280 * scale))
+  else xdotool mousemove 0 0; fi
   sleep 1
-  vokta0=$(cpu_ticks "$pid")
+  cpu0=$(cpu_ticks "$pid") sw0=$(switches "$pid")
   sleep "$ABOUT_SECONDS"
-  vokta1=$(cpu_ticks "$pid")
-  timeout -s INT 2 strace -f -p "$pid" -e trace=open,openat -o "$WORK/wine-about.strace" 2>/dev/null || true
-  awk -v v=$((vokta1 - vokta0)) -v hz="$hz" -v s="$ABOUT_SECONDS" 'BEGIN {
-    printf "vokta.exe: %.2f%% of a core (goal: below 1%%)\n", 100 * v / hz / s}'
-  echo "files opened by vokta.exe in 2 s with the box open: $(grep -c 'open' "$WORK/wine-about.strace" || true)" \
-    "(goal: none)"
+  cpu1=$(cpu_ticks "$pid") sw1=$(switches "$pid")
+  if [[ -n ${3:-} ]]; then
+    timeout -s INT 2 strace -f -p "$pid" -e trace=open,openat -o "$3" 2>/dev/null || true
+  fi
   "$BIN/window_probe" close "$about"
   sleep 0.5
   "$BIN/window_probe" close "$main"
   wait "$started" || die "vokta.exe ended with status $?"
+  awk -v c=$((cpu1 - cpu0)) -v w=$((sw1 - sw0)) -v hz="$hz" -v s="$ABOUT_SECONDS" \
+    'BEGIN {printf "%.2f %.0f\n", 100 * c / hz / s, w / s}'
+}
+
+# Under Wine: vokta.exe's CPU while the About box scrolls, at 96 and at 192
+# dpi in turn, round by round, with the pointer off the windows (resting on
+# a button it has Wine poll the pointer every 10 ms for the button's hover
+# look, whatever the box does: one run each way shows what that costs); and
+# the files its process opens meanwhile.
+wine_about() {
+  local rounds=${ABOUT_ROUNDS:-3} i dpi order figures
+  echo "== About box under Wine: CPU while it scrolls (${ABOUT_SECONDS}s a run, 10 frames a second;"
+  echo "   $rounds rounds, 96 and 192 dpi in turn)"
+  : >"$WORK/about-96" && : >"$WORK/about-192"
+  for ((i = 0; i < rounds; i++)); do
+    order=(96 192)
+    ((i % 2)) && order=(192 96)
+    for dpi in "${order[@]}"; do
+      about_under_wine "$dpi" off $( ((i == 0 && dpi == 96)) && echo "$WORK/wine-about.strace") >>"$WORK/about-$dpi"
+    done
+  done
+  for dpi in 96 192; do
+    read -r -a figures < <(awk '{print $1}' "$WORK/about-$dpi" | summary)
+    printf 'vokta.exe at %3d dpi, pointer off:   %.2f%% of a core (%.2f-%.2f), %s wakeups a second (goal: below 1%%)\n' \
+      "$dpi" "${figures[@]}" "$(awk '{print $2}' "$WORK/about-$dpi" | summary | cut -d' ' -f1)"
+  done
+  for dpi in 96 192; do
+    read -r -a figures < <(about_under_wine "$dpi" button)
+    printf 'vokta.exe at %3d dpi, pointer on OK: %.2f%% of a core, %s wakeups a second (one run)\n' "$dpi" "${figures[@]}"
+  done
+  wine_dpi 96
+  echo "files opened by vokta.exe in 2 s with the box open: $(grep -c 'open' "$WORK/wine-about.strace" || true)" \
+    "(goal: none)"
   echo
 }
 
@@ -418,8 +549,8 @@ main() {
   case $what in
     # Run by wine_bench inside the Wine session it holds open.
     wine-session) wine_startups; wine_about; return 0 ;;
-    all | startup | work | calls | about | diff | wine) ;;
-    *) die "usage: tools/bench.sh [startup|work|calls|about|diff|wine]" ;;
+    all | startup | dialog | work | calls | about | diff | wine) ;;
+    *) die "usage: tools/bench.sh [startup|dialog|work|calls|about|diff|wine]" ;;
   esac
   for tool in Xvfb xdotool xdpyinfo strace valgrind; do
     command -v "$tool" >/dev/null || die "$tool is missing: run tools/dev.sh deps"
@@ -432,9 +563,10 @@ main() {
   echo "vokta benchmarks: $(nproc) cores, $(uname -srm)"
   echo
   case $what in
-    startup | about | wine | all) start_xvfb ;;
+    startup | dialog | about | wine | all) start_xvfb ;;
   esac
   [[ $what == all || $what == startup ]] && startup
+  [[ $what == all || $what == dialog ]] && dialog
   [[ $what == all || $what == work ]] && work
   [[ $what == all || $what == calls ]] && calls
   [[ $what == all || $what == about ]] && about

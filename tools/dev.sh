@@ -23,7 +23,7 @@ PACKAGES=(
   libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi orca
   libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-droid-fallback
-  x11-xserver-utils libfontconfig-dev
+  x11-xserver-utils libfontconfig-dev libxtst-dev
   xvfb xdotool x11-utils imagemagick xauth openbox
   desktop-file-utils appstream lintian debhelper dpkg-dev autopkgtest
   xdg-utils libfile-mimeinfo-perl shared-mime-info libglib2.0-bin

@@ -7,7 +7,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <optional>
 
 #include "framework/fltk/FormPeer.h"
 #include "framework/fltk/Look.h"
@@ -18,27 +17,6 @@
 #include "framework/ui/UserInput.h"
 
 namespace fw::fltk {
-
-namespace {
-
-// The list step of a key; Left and Right step only the closed list.
-std::optional<ListKey> StepKey(int key, bool closed) {
-    switch (key) {
-    case FL_Up: return ListKey::Previous;
-    case FL_Down: return ListKey::Next;
-    case FL_Left: return closed ? std::optional(ListKey::Previous) : std::nullopt;
-    case FL_Right: return closed ? std::optional(ListKey::Next) : std::nullopt;
-    case FL_Home: return ListKey::First;
-    case FL_End: return ListKey::Last;
-    case FL_Page_Up: return ListKey::PageUp;
-    case FL_Page_Down: return ListKey::PageDown;
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- the box
 
 ComboBoxWidget::ComboBoxWidget() : PeerWidget(0, 0, 10, 10) {
     box(SunkenBox);
@@ -212,7 +190,7 @@ void ComboBoxPeer::FindNext(const String& text) {
 
 void ComboBoxPeer::OpenPopup() {
     if (PopupOpen() || !widget_->window()) return;
-    if (!popup_) popup_ = new ComboPopup(*this);
+    if (!popup_) popup_ = new ComboPopup(model_, utf8_, [this](int pick) { PopupClosed(pick); });
     int count = static_cast<int>(utf8_.size());
     int rows = std::clamp(count, 1, PopupRows);
     int height = rows * ItemHeight() + 2 * LinePx();
@@ -220,8 +198,7 @@ void ComboBoxPeer::OpenPopup() {
     int x = window->x_root() + widget_->x();
     int y = window->y_root() + widget_->y() + widget_->h();
     if (y + height > Fl::y() + Fl::h()) y = window->y_root() + widget_->y() - height;
-    popup_->Highlight = model_.ItemIndex();
-    popup_->Open(x, y, widget_->w(), rows, ItemHeight());
+    popup_->Open(x, y, widget_->w(), rows, ItemHeight(), model_.ItemIndex());
     widget_->redraw();
 }
 
@@ -249,162 +226,5 @@ void ComboBoxPeer::SyncItems() {
 }
 
 void ComboBoxPeer::SyncKind() { SyncItems(); }
-
-// ---------------------------------------------------------------- the popup
-
-ComboPopup::ComboPopup(ComboBoxPeer& owner) : Fl_Double_Window(10, 10), owner_(owner) {
-    bar_ = new Fl_Scrollbar(0, 0, Px(16), 10);
-    bar_->type(FL_VERTICAL);
-    bar_->callback(Scrolled, this);
-    bar_->box(FL_FLAT_BOX);
-    bar_->color(0xE8E6E200);
-    bar_->slider(RaisedBox);
-    bar_->linesize(1);
-    bar_->clear_visible_focus();
-    end();
-    set_override();
-    box(FL_NO_BOX);
-    clear_visible_focus();
-}
-
-void ComboPopup::Open(int x, int y, int w, int rows, int itemHeight) {
-    rows_ = rows;
-    itemHeight_ = itemHeight;
-    int count = static_cast<int>(owner_.Items().size());
-    const int t = LinePx();
-    resize(x, y, w, rows * itemHeight + 2 * t);
-    bar_->resize(w - t - Px(16), t, Px(16), h() - 2 * t);
-    if (count > rows) bar_->show();
-    else bar_->hide();
-    // The selected item shows at the top of the list where it can.
-    ScrollTo(Highlight >= 0 ? Highlight : 0);
-    draggingBar_ = false;
-    show();
-    Fl::grab(this);
-}
-
-void ComboPopup::Close(bool pick) {
-    int chosen = pick ? Highlight : -1;
-    if (Fl::grab() == this) Fl::grab(nullptr);
-    hide();
-    owner_.PopupClosed(chosen);
-}
-
-int ComboPopup::RowAt(int y) const {
-    const int t = LinePx();
-    if (y < t || y >= h() - t) return -1;
-    int row = Top + (y - t) / itemHeight_;
-    return row < static_cast<int>(owner_.Items().size()) ? row : -1;
-}
-
-void ComboPopup::ScrollTo(int top) {
-    int count = static_cast<int>(owner_.Items().size());
-    Top = std::clamp(top, 0, std::max(0, count - rows_));
-    SyncScrollbar();
-    redraw();
-}
-
-void ComboPopup::SyncScrollbar() {
-    int count = static_cast<int>(owner_.Items().size());
-    bar_->value(Top, rows_, 0, count);
-}
-
-void ComboPopup::MoveHighlight(int to) {
-    int count = static_cast<int>(owner_.Items().size());
-    if (count == 0) return;
-    to = std::clamp(to, 0, count - 1);
-    if (to < Top) ScrollTo(to);
-    else if (to >= Top + rows_) ScrollTo(to - rows_ + 1);
-    if (to != Highlight) {
-        Highlight = to;
-        redraw();
-    }
-}
-
-void ComboPopup::Scrolled(Fl_Widget* bar, void* data) {
-    auto* popup = static_cast<ComboPopup*>(data);
-    popup->Top = static_cast<Fl_Scrollbar*>(bar)->value();
-    popup->redraw();
-}
-
-void ComboPopup::draw() {
-    const std::vector<std::string>& items = owner_.Items();
-    const int t = LinePx();
-    int listWidth = w() - 2 * t - (bar_->visible() ? bar_->w() : 0);
-    DrawFrame(0, 0, w(), h(), look::Frame, look::Frame);
-    UseFont(FontFace(owner_.List().GetFont()), FontSize(owner_.List().GetFont()));
-    for (int row = 0; row < rows_; ++row) {
-        int index = Top + row;
-        int y = t + row * itemHeight_;
-        bool lit = index == Highlight && index < static_cast<int>(items.size());
-        fl_color(lit ? look::Selection : look::Window);
-        fl_rectf(t, y, listWidth, itemHeight_);
-        if (index >= static_cast<int>(items.size())) continue;
-        fl_color(lit ? look::SelectionText : ToFlColor(owner_.List().GetFont().FontColor));
-        DrawTextIn(items[index], Px(3), y, listWidth - Px(4), itemHeight_, FL_ALIGN_LEFT);
-    }
-    if (bar_->visible()) draw_child(*bar_);
-}
-
-int ComboPopup::handle(int event) {
-    int ex = Fl::event_x(), ey = Fl::event_y();
-    const int t = LinePx();
-    int listWidth = w() - 2 * t - (bar_->visible() ? bar_->w() : 0);
-    bool inList = ex >= t && ex < t + listWidth && ey >= t && ey < h() - t;
-    int count = static_cast<int>(owner_.Items().size());
-    switch (event) {
-    case FL_PUSH:
-        if (ex < 0 || ey < 0 || ex >= w() || ey >= h()) {
-            Close(false);  // a click elsewhere closes the list and is spent
-            return 1;
-        }
-        if (bar_->visible() && Fl::event_inside(bar_)) {
-            draggingBar_ = true;
-            return bar_->handle(event);
-        }
-        if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
-        return 1;
-    case FL_DRAG:
-        if (draggingBar_) return bar_->handle(event);
-        if (ey < t) MoveHighlight(Highlight < 0 ? Top : std::min(Highlight, Top) - 1);
-        else if (ey >= h() - t) MoveHighlight(std::max(Highlight, Top + rows_ - 1) + 1);
-        else if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
-        return 1;
-    case FL_MOVE:
-        if (inList && RowAt(ey) >= 0) MoveHighlight(RowAt(ey));
-        return 1;
-    case FL_RELEASE:
-        if (draggingBar_) {
-            draggingBar_ = false;
-            return bar_->handle(event);
-        }
-        if (inList && RowAt(ey) >= 0) {
-            Highlight = RowAt(ey);
-            Close(true);
-        }
-        return 1;
-    case FL_MOUSEWHEEL:
-        ScrollTo(Top + 3 * Fl::event_dy());
-        return 1;
-    case FL_KEYBOARD: {
-        int key = Fl::event_key();
-        switch (key) {
-        case FL_Escape: Close(false); break;
-        case FL_Enter: case FL_KP_Enter: case FL_Tab: Close(true); break;
-        case FL_F + 4: Close(true); break;
-        default:
-            if (std::optional<ListKey> step = StepKey(key, false))
-                MoveHighlight(ListKeyTarget(*step, Highlight, count, rows_ - 1));
-            break;
-        }
-        return 1;
-    }
-    case FL_SHORTCUT:
-    case FL_KEYUP:
-        return 1;
-    default:
-        return Fl_Double_Window::handle(event);
-    }
-}
 
 }  // namespace fw::fltk

@@ -7,13 +7,12 @@
 // the next item starting with its character, as on Windows. Ctrl+F, in
 // the list or anywhere in its window, opens a find box for names that
 // contain a text; F3 finds the next again. Every move is a user pick.
-#include <FL/Fl_Double_Window.H>
-#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Widget.H>
 
 #include <string>
 #include <vector>
 
+#include "framework/fltk/ComboPopup.h"
 #include "framework/fltk/ControlPeerBase.h"
 #include "framework/fltk/ListFindBox.h"
 #include "framework/ui/ComboBox.h"
@@ -21,41 +20,10 @@
 
 namespace fw::fltk {
 
-class ComboBoxPeer;
-
 class ComboBoxWidget : public PeerWidget<Fl_Widget> {
 public:
     ComboBoxWidget();
     void draw() override;
-};
-
-// The open list: a borderless window over everything, holding the grab.
-class ComboPopup : public Fl_Double_Window {
-public:
-    explicit ComboPopup(ComboBoxPeer& owner);
-    void draw() override;
-    int handle(int event) override;
-
-    void Open(int x, int y, int w, int rows, int itemHeight);
-    // Hides the popup; with pick, then picks the highlighted row.
-    void Close(bool pick);
-
-    int Highlight = -1;
-    int Top = 0;
-
-private:
-    int RowAt(int y) const;
-    int Rows() const { return rows_; }
-    void MoveHighlight(int to);
-    void ScrollTo(int top);
-    void SyncScrollbar();
-    static void Scrolled(Fl_Widget* bar, void* data);
-
-    ComboBoxPeer& owner_;
-    Fl_Scrollbar* bar_;
-    int rows_ = 8;
-    int itemHeight_ = 15;
-    bool draggingBar_ = false;
 };
 
 class ComboBoxPeer : public KindPeer<ComboBox, ComboBoxWidget> {
@@ -74,12 +42,12 @@ public:
     int Handle(int event) override;
     void Draw();
     void OpenPopup();
-    void PopupClosed(int pick);
 
 protected:
     void SyncKind() override;
 
 private:
+    void PopupClosed(int pick);
     void PickStep(ListKey key);
     bool TypeAhead();
     // Ctrl+F and F3, in the list or from anywhere in its window.

@@ -12,6 +12,7 @@
 #include "framework/fltk/HelpViewer.h"
 #include "framework/fltk/ImagePeer.h"
 #include "framework/fltk/Look.h"
+#include "framework/fltk/WindowIcons.h"
 #include "framework/fltk/MessageBoxWindow.h"
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/OpenFileDialog.h"
@@ -60,7 +61,7 @@ void FltkWidgetset::SetWindowIcons(const std::vector<std::shared_ptr<const Pictu
         icons_.emplace_back(static_cast<Fl_RGB_Image*>(borrowed.copy()));  // owns its pixels
         images.push_back(icons_.back().get());
     }
-    Fl_Window::default_icons(images.data(), static_cast<int>(images.size()));
+    fltk::SetProgramIcons(std::move(images));
 }
 
 FltkWidgetset::~FltkWidgetset() {
@@ -145,11 +146,13 @@ std::unique_ptr<Canvas> FltkWidgetset::CreateCanvas(PaintBox& paintBox) {
     return std::make_unique<fltk::FltkCanvas>(paintBox);
 }
 
-Size FltkWidgetset::ScreenSize() { return fltk::ScreenScale().Units(Size{Fl::w(), Fl::h()}); }
+Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
     return peer ? peer->FrameUnits().Total() : fltk::ScreenScale().Units(fltk::ExpectedFrame(form.Border())).Total();
 }
+
+Scale FltkWidgetset::FormScale(const Form&) { return fltk::ScreenScale(); }
 
 }  // namespace fw

@@ -58,6 +58,7 @@ public:
     void ActivateRunningCopy() override;
     Size ScreenSize() override;
     Size FrameSize(Form& form) override;
+    Scale FormScale(const Form& form) override;
 
 private:
     static void MapPending(void* data);

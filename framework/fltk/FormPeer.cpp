@@ -11,7 +11,9 @@
 #include "framework/fltk/Look.h"
 #include "framework/fltk/Peers.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/WindowIcons.h"
 #include "framework/fltk/WindowManagerFrame.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/DroppedText.h"
 #include "framework/ui/UserInput.h"
@@ -97,6 +99,7 @@ void FormWindow::flush() {
     if (drawn_) return;
     drawn_ = true;
     OpenInputMethodSoon();
+    GiveIconsSoon();
     if (focusWhenDrawn_) TakeKeyboardFocusOfViewable(this);
     focusWhenDrawn_ = false;
 }
@@ -175,7 +178,10 @@ FrameExtents FormPeer::Frame() const {
 void FormPeer::Sync() {
     if (!window_) return;
     std::string caption = Cp932ToUtf8(form_.Text());
-    if (!window_->label() || caption != window_->label()) window_->copy_label(caption.c_str());
+    if (!window_->label() || caption != window_->label()) {
+        window_->copy_label(caption.c_str());
+        NameWindow(*window_);
+    }
     SyncGeometry();
     ApplyFocus();
 }
@@ -183,7 +189,7 @@ void FormPeer::Sync() {
 void FormPeer::SyncGeometry() {
     // Without a window manager the frame is empty and the client area is the
     // outer box.
-    Rect client = ScreenScale().Pixels(ClientBox(form_.Bounds(), FrameUnits()));
+    Rect client = ScreenClientBox(form_.Bounds(), Frame(), ScreenScale());
     client.Width = std::max(1, client.Width);
     client.Height = std::max(1, client.Height);
     syncingGeometry_ = true;
@@ -206,7 +212,7 @@ void FormPeer::WindowResized() {
     FrameExtents frame = Frame();
     if (!(frame == knownFrame_)) return Reframed(frame);
     if (request_) return PlaceAsRequested();
-    fw::user::FrameMoved(form_, OuterBox(ScreenScale().Units(WindowClient()), ScreenScale().Units(frame)));
+    fw::user::FrameMoved(form_, FormBounds(WindowClient(), frame, ScreenScale()));
 }
 
 // The window manager has framed the window, or framed it anew: the model's
@@ -251,7 +257,7 @@ void FormPeer::PlacementRequestTimedOut(void* data) {
     if (!peer->window_ || !peer->window_->shown()) return peer->request_.reset();
     if (!Viewable(peer->window_)) return Fl::repeat_timeout(kPlacementWait, PlacementRequestTimedOut, data);
     peer->request_.reset();
-    fw::user::FrameMoved(peer->form_, OuterBox(ScreenScale().Units(peer->WindowClient()), peer->FrameUnits()));
+    fw::user::FrameMoved(peer->form_, FormBounds(peer->WindowClient(), peer->Frame(), ScreenScale()));
 }
 
 void FormPeer::Relayout() {
@@ -271,7 +277,7 @@ void FormPeer::Map(bool modal) {
     }
     Sync();
     if (!window_->shown()) {
-        window_->show();
+        ShowWindow(*window_, form_.Border() == FormBorder::Dialog ? WindowType::Dialog : WindowType::Normal);
         RequestPlacement(WindowClient());
     }
     ApplyFocus(true);

@@ -22,6 +22,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/UnseenName.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
@@ -153,7 +154,7 @@ void ShowHelpDocument(const String& helpFile, int context) {
         modal::CentreOnOwner(*Window());  // over the main window; later where the user left it
     }
     Window()->Load(target);
-    Window()->show();
+    ShowWindow(*Window(), WindowType::Normal);
     TakeKeyboardFocus(Window().get());
 }
 

@@ -45,10 +45,12 @@ void MakeContext(Window window) {
 
 // The context moves to the window that has the keyboard: one that gained
 // it, or one a key came to (with no window manager the keyboard can follow
-// the pointer, without any focus event).
+// the pointer, without any focus event). An event may still come for a
+// window that is gone (a box just closed, the main window as the program
+// ends), which FLTK no longer knows: a context on it would be an X error.
 void FollowWindow(Window window) {
     State& state = Current();
-    if (!state.method || window == state.contextWindow) return;
+    if (!state.method || window == state.contextWindow || !fl_find(window)) return;
     MakeContext(window);
     if (fl_xim_ic) XSetICFocus(fl_xim_ic);
 }
@@ -69,6 +71,10 @@ void OpenInputMethod(void*) {
     state.opened = true;
     XSetLocaleModifiers("");
     state.method = XOpenIM(fl_display, nullptr, nullptr, nullptr);
+    // FLTK opens one of its own when a window of it gains the keyboard
+    // while it has none: under the name no server has, that fails at once
+    // instead of reading the Compose table a second time.
+    XSetLocaleModifiers(kNoInputMethod);
     if (!state.method) return;
     if (!SupportsRootWindowStyle(state.method)) {
         XCloseIM(state.method);
@@ -79,7 +85,8 @@ void OpenInputMethod(void*) {
 }
 
 // Before FLTK sees the event: the context follows the keyboard, and goes
-// with the window it is for.
+// with the window it is for; the end of a window FLTK no longer knows is
+// kept from it.
 int FollowKeyboard(void* event, void*) {
     const XEvent& x = *static_cast<const XEvent*>(event);
     State& state = Current();
@@ -96,8 +103,13 @@ int FollowKeyboard(void* event, void*) {
         FollowWindow(state.focused);
     } else if (x.type == FocusOut && x.xfocus.window == state.focused) {
         state.focused = 0;
-    } else if (x.type == DestroyNotify && x.xdestroywindow.window == state.contextWindow) {
-        DropContext();
+    } else if (x.type == DestroyNotify) {
+        if (x.xdestroywindow.window == state.contextWindow) DropContext();
+        // FLTK takes the end of a window it no longer knows (each box or
+        // dialog that closed) for a sign that the input method's server
+        // has gone, and opens an input method to see: the Compose table
+        // read again each time. The event is nothing else to it.
+        if (!fl_find(x.xany.window)) return 1;
     }
     return 0;
 }

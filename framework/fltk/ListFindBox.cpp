@@ -11,6 +11,7 @@
 #include "framework/fltk/KeyboardFocus.h"
 #include "framework/fltk/Look.h"
 #include "framework/fltk/ScreenScale.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/base/Translation.h"
 
@@ -47,7 +48,7 @@ void ListFindBox::Open(int x, int y) {
     int left = std::clamp(x, Fl::x(), std::max(Fl::x(), Fl::x() + Fl::w() - w()));
     int top = std::clamp(y, Fl::y(), std::max(Fl::y(), Fl::y() + Fl::h() - h()));
     if (!shown()) position(left, top);
-    show();
+    ShowWindow(*this, WindowType::Dialog);
     TakeKeyboardFocus(this);
     input_->take_focus();
     input_->position(input_->size(), 0);  // the whole text selected, to type over

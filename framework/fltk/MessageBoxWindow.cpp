@@ -17,6 +17,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/UnseenName.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/ui/TextWrap.h"
 #include "framework/base/Translation.h"
@@ -228,7 +229,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     modal::CentreOnOwner(window);
 
     modal::Scope scope;
-    window.show();
+    ShowWindow(window, WindowType::Dialog);
     TakeKeyboardFocus(&window);
     (buttons == MessageButtons::YesNoDefaultNo ? window.Buttons.back() : window.Buttons.front())->take_focus();
     while (window.shown()) Fl::wait();

@@ -24,6 +24,7 @@
 #include "framework/fltk/Modal.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/UnseenName.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
 #include "framework/ui/OpenDialogPlaces.h"
@@ -152,7 +153,17 @@ public:
         callback([](Fl_Widget* w, void*) { static_cast<DialogWindow*>(w)->Finish(false); });  // the close box
         copy_label(Cp932ToUtf8(Translate("ファイルを開く")).c_str());
         set_modal();
-        Show(open_dialog::StartFolder(dialog.InitialDir, FolderExists(dialog.InitialDir), WorkingFolder()));
+        // The places are found and the folder is listed once the first
+        // frame is out: thousands of files, or hundreds of Wine prefixes,
+        // would hold up the dialog's first sight.
+        folder_ = open_dialog::StartFolder(dialog.InitialDir, FolderExists(dialog.InitialDir), WorkingFolder());
+        folderField_->SetText(Cp932ToUtf8(folder_));
+    }
+    ~DialogWindow() override { Fl::remove_timeout(ListStartFolder, this); }
+
+    void flush() override {
+        Fl_Double_Window::flush();
+        if (listing_ == 0 && !Fl::has_timeout(ListStartFolder, this)) Fl::add_timeout(0.0, ListStartFolder, this);
     }
 
     bool Confirmed() const { return confirmed_; }
@@ -228,11 +239,9 @@ private:
     // one chosen with the arrow keys, shows its folder; the place of the
     // folder shown is marked, so the arrows start from there.
     void BuildPlaces(int top, int bottom) {
-        places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
         placeList_ = ListBox(Margin, top, PlacesWidth, bottom - top);
         placeList_->has_scrollbar(Fl_Browser_::VERTICAL);  // a long name is cut, not scrolled
         SetUnseenName(*placeList_, Translate("場所の一覧"));
-        for (const open_dialog::Place& place : places_) placeList_->add(Cp932ToUtf8(place.Name).c_str());
         placeList_->callback([](Fl_Widget* w, void*) {
             if (Fl::event() == FL_RELEASE) static_cast<DialogWindow*>(w->window())->EnterPlace();
         });
@@ -287,6 +296,18 @@ private:
     }
 
     void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }
+
+    void FindPlaces() {
+        places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
+        for (const open_dialog::Place& place : places_) placeList_->add(Cp932ToUtf8(place.Name).c_str());
+    }
+
+    static void ListStartFolder(void* data) {
+        auto* window = static_cast<DialogWindow*>(data);
+        if (window->listing_ > 0) return;
+        window->FindPlaces();
+        window->Show(window->folder_);
+    }
 
     const FolderEntry* Selected() const {
         int line = list_->value();
@@ -372,7 +393,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     window.xclass("vokta");
     modal::CentreOnOwner(window);
     modal::Scope scope;
-    window.show();
+    ShowWindow(window, WindowType::Dialog);
     TakeKeyboardFocus(&window);
     window.FocusName();
     while (window.shown()) Fl::wait();

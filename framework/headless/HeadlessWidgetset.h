@@ -61,6 +61,7 @@ public:
 
     Size Screen{1280, 1024};
     Size Frame{0, 0};
+    Scale Scaling;
 
     void ShowForm(Form&) override {}
     void HideForm(Form&) override {}
@@ -76,6 +77,7 @@ public:
     void ActivateRunningCopy() override { ++RunningCopyActivations; }
     Size ScreenSize() override { return Screen; }
     Size FrameSize(Form&) override { return Frame; }
+    Scale FormScale(const Form&) override { return Scaling; }
 
 private:
     struct Answer {

@@ -30,19 +30,21 @@ void Form::FrameChanged(Size before) {
     if (after == before) return;
     Rect bounds = Bounds();
     bool centred = centredAt_ == bounds;
-    if (clientSize_ && *clientSize_ == Size{Width() - before.Width, Height() - before.Height}) {
+    if (FixedClient() || (clientSize_ && *clientSize_ == Size{Width() - before.Width, Height() - before.Height})) {
         bounds.Width = clientSize_->Width + after.Width;
         bounds.Height = clientSize_->Height + after.Height;
     }
     if (centred) {
         bounds = Centred({bounds.Width, bounds.Height});
         centredAt_ = bounds;
+    } else if (bounds.Width != Width() || bounds.Height != Height()) {
+        bounds = OnScreen(bounds);
     }
     SetBounds(bounds);
 }
 
 void Form::Show() {
-    if (!shownBefore_ && position_ == FormPosition::ScreenCenter) CentreOnScreen();
+    if (!shownBefore_) FirstPlacement();
     shownBefore_ = true;
     showing_ = true;
     if (!activeControl_ || !activeControl_->Reachable())
@@ -122,14 +124,26 @@ void Form::ControlDestroyed(Control& control) {
     if (activeControl_ == &control) activeControl_ = nullptr;
 }
 
-void Form::CentreOnScreen() {
-    centredAt_ = Centred({Width(), Height()});
-    SetBounds(*centredAt_);
+bool Form::FixedClient() const { return border_ == FormBorder::Dialog && clientSize_; }
+
+void Form::FirstPlacement() {
+    if (FixedClient()) {
+        const Size frame = App().GetWidgetset().FrameSize(*this);
+        SetBounds({Left(), Top(), clientSize_->Width + frame.Width, clientSize_->Height + frame.Height});
+    }
+    if (position_ == FormPosition::ScreenCenter) {
+        centredAt_ = Centred({Width(), Height()});
+        SetBounds(*centredAt_);
+    } else {
+        SetBounds(OnScreen(Bounds()));
+    }
 }
 
+Size Form::ScreenSizeOf(Size outer) const { return App().GetWidgetset().FormScale(*this).Pixels(outer); }
+
 Rect Form::Centred(Size outer) const {
-    Size screen = App().GetWidgetset().ScreenSize();
-    return {std::max(0, (screen.Width - outer.Width) / 2), std::max(0, (screen.Height - outer.Height) / 2),
+    const Size screen = App().GetWidgetset().ScreenSize(), pixels = ScreenSizeOf(outer);
+    return {std::max(0, (screen.Width - pixels.Width) / 2), std::max(0, (screen.Height - pixels.Height) / 2),
             outer.Width, outer.Height};
 }
 
@@ -141,6 +155,13 @@ String Drop::Description() const {
     std::size_t end = 0;
     while (end < text.size() && end < kLongest) end += CharacterLength(text, end);
     return end < text.size() ? text.substr(0, end) + "…" : text;
+}
+
+Rect Form::OnScreen(Rect bounds) const {
+    const Size screen = App().GetWidgetset().ScreenSize(), pixels = ScreenSizeOf({bounds.Width, bounds.Height});
+    bounds.Left = std::max(0, std::min(bounds.Left, screen.Width - pixels.Width));
+    bounds.Top = std::max(0, std::min(bounds.Top, screen.Height - pixels.Height));
+    return bounds;
 }
 
 }  // namespace fw

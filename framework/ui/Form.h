@@ -47,14 +47,19 @@ public:
     FormBorder Border() const { return border_; }
     void SetBorder(FormBorder border);
 
-    // The inner area; Width and Height are the outer size with the frame.
+    // Left and Top are the outer box's place on the screen in pixels, which
+    // do not change with the scale; Width and Height its size in units.
+    // The inner area, in units; Width and Height are the outer size with
+    // the frame. A fixed (dialog) frame keeps a client size that was set,
+    // whatever outer size is set later.
     Size ClientSize();
     void SetClientSize(Size size);
     // The widgetset found another frame around the window than before (a
     // window manager framed it). A client size that was set and still
     // stands under the old frame stays, the outer box growing by the
     // difference; else the outer box stays. A form centred when shown and
-    // not moved since is centred again on its outer size.
+    // not moved since is centred again on its outer size; one that grew is
+    // kept on the screen.
     void FrameChanged(Size before);
 
     NotifyEvent OnCreate;
@@ -63,7 +68,8 @@ public:
     DropEvent OnDrop;
 
     bool Showing() const { return showing_; }
-    // Shows the window; centred the first time when Position asks for it.
+    // Shows the window. The first time it is centred when Position asks
+    // for it, and otherwise moved onto the screen as little as it takes.
     void Show();
     void Hide();
     // Runs OnClose; unless it refuses, hides the window and, for the main
@@ -112,9 +118,15 @@ protected:
     }
 
 private:
-    void CentreOnScreen();
-    // The outer box centred on the screen.
+    bool FixedClient() const;
+    void FirstPlacement();
+    // An outer size in units on the screen, in pixels.
+    Size ScreenSizeOf(Size outer) const;
+    // The outer box centred on the screen, never above or left of it.
     Rect Centred(Size outer) const;
+    // The box moved as little as it takes to lie on the screen; one larger
+    // than the screen is kept at its top or left edge.
+    Rect OnScreen(Rect bounds) const;
     std::vector<Control*> TabOrderControls() const;
 
     FormPosition position_ = FormPosition::Designed;
@@ -123,7 +135,7 @@ private:
     bool shownBefore_ = false;
     Control* activeControl_ = nullptr;
     std::optional<Size> clientSize_;   // as set by SetClientSize
-    std::optional<Rect> centredAt_;    // the bounds CentreOnScreen gave
+    std::optional<Rect> centredAt_;    // the bounds the centring gave
 };
 
 }  // namespace fw

@@ -37,4 +37,17 @@ FrameExtents Scale::Units(const FrameExtents& pixels) const {
     return {Units(pixels.Left), Units(pixels.Right), Units(pixels.Top), Units(pixels.Bottom)};
 }
 
+Rect ScreenClientBox(const Rect& bounds, const FrameExtents& frame, const Scale& scale) {
+    const Size frameUnits = scale.Units(frame).Total();
+    const Size client = scale.Pixels(Size{bounds.Width - frameUnits.Width, bounds.Height - frameUnits.Height});
+    return {bounds.Left + frame.Left, bounds.Top + frame.Top, client.Width, client.Height};
+}
+
+Rect FormBounds(const Rect& screenClient, const FrameExtents& frame, const Scale& scale) {
+    const Size frameUnits = scale.Units(frame).Total();
+    const Size client = scale.Units(Size{screenClient.Width, screenClient.Height});
+    return {screenClient.Left - frame.Left, screenClient.Top - frame.Top, client.Width + frameUnits.Width,
+            client.Height + frameUnits.Height};
+}
+
 }  // namespace fw

@@ -40,4 +40,11 @@ private:
     int dpi_ = BaseDpi;
 };
 
+// A form's bounds hold its position in screen pixels, which do not change
+// with the scale, and its outer size in units, the frame's pixels counted as
+// units rounded. Its client box on the screen inside a frame of frame
+// pixels; and the bounds a client box on the screen gives.
+Rect ScreenClientBox(const Rect& bounds, const FrameExtents& frame, const Scale& scale);
+Rect FormBounds(const Rect& screenClient, const FrameExtents& frame, const Scale& scale);
+
 }  // namespace fw

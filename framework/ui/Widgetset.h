@@ -6,6 +6,7 @@
 
 #include "framework/base/Geometry.h"
 #include "framework/base/Text.h"
+#include "framework/ui/Scale.h"
 
 namespace fw {
 
@@ -49,9 +50,13 @@ public:
     // another copy; nothing when none is found.
     virtual void ActivateRunningCopy() = 0;
 
+    // The screen's size in pixels.
     virtual Size ScreenSize() = 0;
-    // What the window frame adds to a form's client area.
+    // What the window frame adds to a form's client area, in units.
     virtual Size FrameSize(Form& form) = 0;
+    // The scale the form's window is shown at (the screen's before it has
+    // one).
+    virtual Scale FormScale(const Form& form) = 0;
 };
 
 }  // namespace fw

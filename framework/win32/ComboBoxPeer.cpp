@@ -1,5 +1,7 @@
 #include "framework/win32/ComboBoxPeer.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "framework/ui/Form.h"
@@ -25,6 +27,10 @@ std::vector<ComboBoxPeer*>& Lists() {
 
 ComboBoxPeer::ComboBoxPeer(ComboBox& list, FormPeer& form) : ControlPeerBase(list, form), list_(list) {
     Create(Native);
+    placed_ = LayoutRect();
+    // With common controls 6 the dropped list's rows are counted by the
+    // control (30 unless told), not taken from the window's height.
+    SendMessageW(Handle(), CB_SETMINVISIBLE, DropDownCount, 0);
     Lists().push_back(this);
 }
 
@@ -76,6 +82,18 @@ Rect ComboBoxPeer::WithDropDown(const ComboBox& list, const Scale& scale, Rect b
 }
 
 Rect ComboBoxPeer::LayoutRect() const { return WithDropDown(list_, Scaling(), Scaling().Pixels(WindowRect())); }
+
+// The window reports the height of its closed box, not the height it was
+// given with its dropped list, so it is compared with the box it was last
+// given. A move or size closes a dropped list without letting go of the
+// mouse, which the hidden list keeps: the next click anywhere would drop
+// it again and empty its choice.
+void ComboBoxPeer::SyncGeometry() {
+    const Rect r = LayoutRect();
+    if (!Handle() || r == placed_) return;
+    placed_ = r;
+    SetWindowPos(Handle(), nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void ComboBoxPeer::Command(WORD code) {
     if (code != CBN_SELCHANGE) return;

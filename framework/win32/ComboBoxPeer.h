@@ -25,6 +25,7 @@ public:
     static constexpr NativeWindow Native{L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     ~ComboBoxPeer() override;
     void Command(WORD code) override;
+    void SyncGeometry() override;
 
     // Ctrl+F and F3 on a form that has a list: taken before the message
     // loop dispatches them, wherever the keyboard is on the form.
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<ListFindBox> find_;
     std::vector<String> shownItems_;
     int shownItemHeight_ = 0;
+    Rect placed_;  // the box last given to the window, dropped list included
 };
 
 }  // namespace fw::win32

@@ -71,12 +71,12 @@ FrameExtents FormPeer::Frame(FormBorder border) {
 
 Rect FormPeer::OuterPixels() const {
     const FrameExtents frame = Frame(form_.Border());
-    return OuterBox(scale_.Pixels(ClientBox(form_.Bounds(), scale_.Units(frame))), frame);
+    return OuterBox(ScreenClientBox(form_.Bounds(), frame, scale_), frame);
 }
 
-Rect FormPeer::OuterUnits(const Rect& pixels) const {
+Rect FormPeer::BoundsOf(const Rect& pixels) const {
     const FrameExtents frame = Frame(form_.Border());
-    return OuterBox(scale_.Units(ClientBox(pixels, frame)), scale_.Units(frame));
+    return FormBounds(ClientBox(pixels, frame), frame, scale_);
 }
 
 void FormPeer::RegisterClassOnce() {
@@ -223,7 +223,7 @@ void FormPeer::FrameChanged() {
     if (syncing_ || !IsWindowVisible(window_) || IsIconic(window_) || IsZoomed(window_)) return;
     RECT r{};
     GetWindowRect(window_, &r);
-    fw::user::FrameMoved(form_, OuterUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
+    fw::user::FrameMoved(form_, BoundsOf({r.left, r.top, r.right - r.left, r.bottom - r.top}));
 }
 
 // The window went to a monitor of another scale, or the monitor's scale

@@ -65,10 +65,10 @@ private:
     void SyncGeometry();
     // The window's outer box on the screen: the model's client area at the
     // scale, so that a client size set in units is exactly its pixels, with
-    // the frame's own pixels around it; and the model's outer box of an
-    // outer box on the screen.
+    // the frame's own pixels around it; and the model's bounds of an outer
+    // box on the screen.
     Rect OuterPixels() const;
-    Rect OuterUnits(const Rect& pixels) const;
+    Rect BoundsOf(const Rect& pixels) const;
     void FrameChanged();
     void DpiChanged(int dpi, const RECT& suggested);
     ControlPeerBase* PeerOfWindow(HWND window) const;

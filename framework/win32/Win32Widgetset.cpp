@@ -100,6 +100,7 @@ bool Win32Widgetset::RunMessage() {
         return true;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    win32::GdiCanvas::InvalidateChanges();
     return true;
 }
 
@@ -168,13 +169,13 @@ std::unique_ptr<Canvas> Win32Widgetset::CreateCanvas(PaintBox& paintBox) {
 
 void Win32Widgetset::ActivateRunningCopy() { win32::ActivateRunningCopy(); }
 
-Size Win32Widgetset::ScreenSize() {
-    return win32::ScreenScale().Units(Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-}
+Size Win32Widgetset::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-Size Win32Widgetset::FrameSize(Form& form) {
-    const FormPeer* peer = PeerOf(form);
-    return (peer ? peer->Scaling() : win32::ScreenScale()).Units(FormPeer::Frame(form.Border())).Total();
+Size Win32Widgetset::FrameSize(Form& form) { return FormScale(form).Units(FormPeer::Frame(form.Border())).Total(); }
+
+Scale Win32Widgetset::FormScale(const Form& form) {
+    const auto* peer = dynamic_cast<const FormPeer*>(form.Peer());
+    return peer ? peer->Scaling() : win32::ScreenScale();
 }
 
 }  // namespace fw

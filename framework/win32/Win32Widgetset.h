@@ -47,6 +47,7 @@ public:
     void ActivateRunningCopy() override;
     Size ScreenSize() override;
     Size FrameSize(Form& form) override;
+    Scale FormScale(const Form& form) override;
 
 private:
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);

@@ -27,7 +27,8 @@
 #
 # Environment: RW_WM_DELETE is the path of the wm_delete helper (CMake
 # passes it); RW_WM=openbox runs the test under openbox; RW_SHOTS, when set,
-# is a folder that keeps screenshots; RW_KEEP keeps the temporary folder.
+# is a folder that keeps screenshots; RW_KEEP keeps the temporary folder;
+# RW_SCREEN is the screen's size (1280x1024).
 set -u
 
 RW_TIMEOUT=${RW_TIMEOUT:-20}
@@ -88,7 +89,7 @@ rw_setup() {
 rw_start_xvfb() {
   local fifo="$RW_TMP/displayfd" number=
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$RW_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${RW_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$fifo" >"$RW_TMP/xvfb.log" 2>&1 &
   RW_PIDS+=($!)
   read -r -t "$RW_TIMEOUT" number <"$fifo" || rw_fail "Xvfb did not start (see $RW_TMP/xvfb.log)"
   [[ -n $number ]] || rw_fail "Xvfb gave no display number"
@@ -152,8 +153,8 @@ rw_start() {
   rw_log "started $program (pid $RW_PID)"
 }
 
-# FLTK 1.3 puts the UTF-8 title into the Latin-1 WM_NAME, so a search by a
-# Japanese name finds nothing: list the visible windows, compare each name.
+# xdotool's search by name takes a pattern, and matches parts of a name:
+# list the visible windows and compare each name whole.
 # A window vanishing meanwhile can cut xdotool's search short, so a search
 # that finds nothing is tried twice more.
 rw_find_window() {

@@ -3,7 +3,8 @@
 # Escape, and the program goes on). いいえ leaves the program
 # running with its main window; asked again, Return answers はい, which has
 # the focus, and the program ends with exit code 0, having stored the main
-# window's outer box as its placement.
+# window's outer box as its placement; on Linux it has written nothing on
+# standard error (no X error for a window that is gone).
 sc_begin
 sc_start_main
 
@@ -35,5 +36,8 @@ sc_click "$main" 88 324
 sc_answer "終了" Return
 sc_wait_exit
 [[ $SC_EXIT == 0 ]] || sc_fail "exit code $SC_EXIT after Yes"
+if sc_platform linux; then
+  [[ -z $(sc_program_output) ]] || sc_fail "the program wrote at its exit: $(sc_program_output | head -c 500)"
+fi
 sc_find_window "$SC_MAIN_TITLE" >/dev/null && sc_fail "the main window is still shown after Yes"
 sc_expect_settings UNIT1 "Left=$left" "Top=$top" "Width=$width" "Height=$height"

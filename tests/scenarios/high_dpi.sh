@@ -2,8 +2,9 @@
 # window's outer box stays 553 x 395 units, its client area twice what the
 # frame leaves of them, counted in whole units; the text is
 # twice as tall; the About box's client area is twice 344 x 302, its
-# picture filling 600 x 400 pixels. The placement it stores is in units,
-# and at 96 dpi the window reopens at those units' pixels.
+# picture filling 600 x 400 pixels. The placement it stores has its
+# position in screen pixels and its size in units, and at 96 dpi the window
+# reopens at the same pixels with the same units.
 sc_begin
 sc_set_dpi 192
 sc_start_main
@@ -44,10 +45,10 @@ sc_click "$about" 340 560                   # Button1 "OK", at twice its place
 sc_wait_window_gone "About..."
 sc_close_main
 
-# The placement is stored in units: centred on the screen's 640 x 512 units.
-sc_expect_settings UNIT1 Left=43 Top=58 Width=553 Height=395
-# At 96 dpi the same units are the same pixels.
+# Centred on the screen's 1280 x 1024 pixels: 1106 x 790 pixels outer.
+sc_expect_settings UNIT1 Left=87 Top=117 Width=553 Height=395
+# At 96 dpi the same place, the size's units the same pixels.
 sc_set_dpi 96
 sc_start_main
-sc_wait_outer "$main" "43 58 553 395"
+sc_wait_outer "$main" "87 117 553 395"
 sc_close_main

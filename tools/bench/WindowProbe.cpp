@@ -13,17 +13,22 @@
 //     _NET_WM_PID: under Wine not the process started), read just before
 //     the close; of the program started, from wait4(), for a window that
 //     names no process.
+//   window_probe click [--text-pixels N] WINDOW_ID X Y
+//     Clicks at X,Y inside the window (XTEST) and waits for the next
+//     top-level window to be mapped and show N text-dark pixels. Prints
+//     "TEXT_MICROSECONDS MAP_MICROSECONDS" from the click.
 //   window_probe close WINDOW_ID
 //     Asks the window to close, as its frame's close box does.
 //
-// Without a window manager (a private Xvfb) a top-level window is a child
-// of the root window, so SubstructureNotify on the root reports its map. The
-// root should be light (Xvfb -wr): a window shows what lay under it until
-// it first draws.
+// Each top-level window the root's SubstructureNotify reports made is
+// watched for its own map, with or without a window manager's frame around
+// it (the manager maps the window before the frame). The root should be light (Xvfb -wr): a window shows what lay under
+// it until it first draws.
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
@@ -101,15 +106,22 @@ bool HelperWindow(Display* display, Window window) {
     return !XGetWindowAttributes(display, window, &attributes) || attributes.width < 32 || attributes.height < 32;
 }
 
+// Under a window manager the window is mapped inside the manager's frame:
+// each top-level window made is watched for its own map, which the root
+// does not see; the manager maps it before its frame. On a bare server the
+// root sees the map.
 Window WaitForTopLevelMap(Display* display, pid_t child) {
     const long long deadline = NowMicroseconds() + kTimeoutMilliseconds * 1000LL;
     XEvent event;
     while (NextEvent(display, event, deadline)) {
-        if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display) &&
-            !event.xmap.override_redirect && !HelperWindow(display, event.xmap.window))
-            return event.xmap.window;
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display) &&
+            !event.xcreatewindow.override_redirect)
+            XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
+        if (event.type != MapNotify || event.xmap.override_redirect) continue;
+        const bool watched = event.xmap.event == event.xmap.window || event.xmap.event == DefaultRootWindow(display);
+        if (watched && !HelperWindow(display, event.xmap.window)) return event.xmap.window;
     }
-    kill(child, SIGKILL);
+    if (child > 0) kill(child, SIGKILL);
     Fail("no window was mapped");
 }
 
@@ -123,34 +135,17 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 class DarkPixelCounter {
 public:
     DarkPixelCounter(Display* display, Window window) : display_(display), window_(window) {
-        XWindowAttributes attributes{};
-        if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes))
-            Fail("the X server cannot share a window's pixels (MIT-SHM)");
-        image_ = XShmCreateImage(display, attributes.visual, attributes.depth, ZPixmap, nullptr, &segment_,
-                                 attributes.width, attributes.height);
-        if (!image_ || image_->bits_per_pixel != 32) Fail("the window is not of 32-bit pixels");
-        segment_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
-        if (segment_.shmid < 0) Fail("shmget failed");
-        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-        segment_.readOnly = False;
-        if (!XShmAttach(display, &segment_)) Fail("XShmAttach failed");
-        XSync(display, False);
-        shmctl(segment_.shmid, IPC_RMID, nullptr);  // freed once both sides detach
-        limit_ = ChannelLimit(image_->red_mask) | ChannelLimit(image_->green_mask) |
-                 ChannelLimit(image_->blue_mask);
+        if (!XShmQueryExtension(display)) Fail("the X server cannot share a window's pixels (MIT-SHM)");
+        Attach();
     }
-    ~DarkPixelCounter() {
-        XShmDetach(display_, &segment_);
-        XSync(display_, False);
-        XDestroyImage(image_);
-        shmdt(segment_.shmaddr);
-    }
+    ~DarkPixelCounter() { Detach(); }
     DarkPixelCounter(const DarkPixelCounter&) = delete;
     DarkPixelCounter& operator=(const DarkPixelCounter&) = delete;
 
     long Count() {
         const auto previous = XSetErrorHandler(IgnoreError);
         const bool grabbed = XShmGetImage(display_, window_, image_, 0, 0, AllPlanes);
+        if (!grabbed) Resized();
         XSetErrorHandler(previous);
         if (!grabbed) return 0;
         long dark = 0;
@@ -162,6 +157,40 @@ public:
     }
 
 private:
+    // An image of the window's size, shared with the X server.
+    void Attach() {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, window_, &attributes)) Fail("the window is gone");
+        image_ = XShmCreateImage(display_, attributes.visual, attributes.depth, ZPixmap, nullptr, &segment_,
+                                 attributes.width, attributes.height);
+        if (!image_ || image_->bits_per_pixel != 32) Fail("the window is not of 32-bit pixels");
+        segment_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
+        if (segment_.shmid < 0) Fail("shmget failed");
+        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        segment_.readOnly = False;
+        if (!XShmAttach(display_, &segment_)) Fail("XShmAttach failed");
+        XSync(display_, False);
+        shmctl(segment_.shmid, IPC_RMID, nullptr);  // freed once both sides detach
+        limit_ = ChannelLimit(image_->red_mask) | ChannelLimit(image_->green_mask) |
+                 ChannelLimit(image_->blue_mask);
+    }
+    void Detach() {
+        XShmDetach(display_, &segment_);
+        XSync(display_, False);
+        XDestroyImage(image_);
+        shmdt(segment_.shmaddr);
+    }
+    // A window manager may size the window after it was mapped: a grab of
+    // an image larger than the window fails, so the image follows it.
+    void Resized() {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, window_, &attributes) ||
+            (attributes.width == image_->width && attributes.height == image_->height))
+            return;
+        Detach();
+        Attach();
+    }
+
     // Within each channel's mask, the values up to kDarkLimit.
     static uint32_t ChannelLimit(unsigned long mask) {
         const int shift = std::countr_zero(mask);
@@ -192,7 +221,7 @@ long long WaitForText(Display* display, Window window, long textPixels, pid_t ch
         if (grab + kGrabIntervalMicroseconds < now) grab = now - kGrabIntervalMicroseconds;
         SleepUntil(grab + kGrabIntervalMicroseconds);
     }
-    kill(child, SIGKILL);
+    if (child > 0) kill(child, SIGKILL);
     Fail("the window showed no text");
 }
 
@@ -280,6 +309,36 @@ int Start(int argc, char** argv) {
     return 0;
 }
 
+int Click(int argc, char** argv) {
+    long textPixels = 40;
+    int first = 2;
+    if (first + 1 < argc && std::strcmp(argv[first], "--text-pixels") == 0) {
+        textPixels = std::atol(argv[first + 1]);
+        first += 2;
+    }
+    if (argc != first + 3) Fail("click needs a window and a point in it");
+    Display* display = OpenDisplay();
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) Fail("the X server has no XTEST");
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, static_cast<Window>(std::strtoul(argv[first], nullptr, 0)), root,
+                          std::atoi(argv[first + 1]), std::atoi(argv[first + 2]), &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    const long long clicked = NowMicroseconds();
+    const Window window = WaitForTopLevelMap(display, 0);
+    const long long mapped = NowMicroseconds();
+    const long long text = WaitForText(display, window, textPixels, 0);
+    XCloseDisplay(display);
+    std::printf("%lld %lld\n", text - clicked, mapped - clicked);
+    return 0;
+}
+
 int Close(const char* windowId) {
     Display* display = OpenDisplay();
     SendDelete(display, static_cast<Window>(std::strtoul(windowId, nullptr, 0)));
@@ -291,8 +350,10 @@ int Close(const char* windowId) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "start") == 0) return Start(argc, argv);
+    if (argc >= 5 && std::strcmp(argv[1], "click") == 0) return Click(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(argv[2]);
     std::fprintf(stderr, "usage: window_probe start [--settle MS] [--text-pixels N] PROGRAM [ARGS...]\n"
+                         "       window_probe click [--text-pixels N] WINDOW_ID X Y\n"
                          "       window_probe close WINDOW_ID\n");
     return 2;
 }

@@ -40,7 +40,11 @@ std::vector<FolderEntry> ReadFolder(const String& folder) {
         if (name == "." || name == "..") continue;
         FolderEntry converted;
         if (!ToCp932(name, converted.Name)) continue;
-        converted.Folder = IsDirectory(path + name);
+        // The entry's own type where the file system gives it (a folder of
+        // thousands of saves then costs no call per file); a link, or an
+        // unknown type, is looked up.
+        const bool known = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+        converted.Folder = known ? entry->d_type == DT_DIR : IsDirectory(path + name);
         entries.push_back(std::move(converted));
     }
     return entries;

@@ -97,3 +97,14 @@ sc_active_title() {
   [[ -n $wid ]] && xdotool getwindowname "$wid" 2>/dev/null
 }
 
+# A stored value replaced, as a previous run could have left it; the hive
+# file keeps its own permissions.
+sc_put_setting() {
+  local hive="$XDG_CONFIG_HOME/vokta/registry.reg" changed
+  changed=$(SC_KEY="[$SC_HIVE_KEY\\$1]" SC_NAME="\"$2\"" SC_VALUE="$(printf %08x "$3")" awk '
+    /^\[/ { inKey = $0 == ENVIRON["SC_KEY"] }
+    inKey && index($0, ENVIRON["SC_NAME"] "=dword:") == 1 { $0 = ENVIRON["SC_NAME"] "=dword:" ENVIRON["SC_VALUE"]; done = 1 }
+    { print }
+    END { exit !done }' "$hive") || sc_fail "no value $2 under $1 to replace"
+  printf '%s\n' "$changed" >"$hive"
+}

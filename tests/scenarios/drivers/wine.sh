@@ -108,3 +108,8 @@ sc_other_window() {
 # The title of the window Windows has in the foreground.
 sc_active_title() { sc_window_fact - foreground; }
 
+sc_put_setting() {
+  sc_windows_command reg add "$SC_REGISTRY_KEY\\$1" /v "$2" /t REG_DWORD /d "$3" /f >/dev/null 2>&1 ||
+    sc_fail "storing $2 failed"
+}
+

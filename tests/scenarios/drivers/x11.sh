@@ -70,6 +70,21 @@ sc_client() {
 
 sc_shot() { rw_shot "$1"; }
 
+sc_program_output() { cat "$RW_TMP/program.log" 2>/dev/null; }
+
+# A dropped list is a top-level window of its own, mapped while it is open,
+# as wide as the list's box.
+sc_dropped_list_height() {
+  local width=$1 wid info
+  for wid in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    info=$(xwininfo -id "$wid" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    [[ $(sed -n 's/^ *Width: *//p' <<<"$info") == "$width" ]] || continue
+    sed -n 's/^ *Height: *//p' <<<"$info"
+    return 0
+  done
+}
+
 sc_window_shot() {
   import -display "$DISPLAY" -window "$1" "$2" || sc_fail "no screenshot of window $1"
 }
