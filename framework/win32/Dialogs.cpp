@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/system/SystemPath.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/HelpDocument.h"
@@ -176,7 +177,7 @@ bool OpenInBrowser(HWND owner, const std::wstring& url) {
 
 void ShowHelpDocument(const String& helpFile, int context) {
     const std::wstring name = DocumentName(helpFile);
-    const std::wstring path = ModuleDirectory() + L"\\" + name;
+    const std::wstring path = (ModulePath().parent_path() / name).wstring();
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         RunMessageBox("ヘルプ ﾌｧｲﾙ " + Narrow(name) + " が見つかりません。", "ヘルプ", MessageIcon::Error,

@@ -14,7 +14,7 @@
 #include "framework/system/Replace.h"
 #include "framework/system/win32/FileTurn.h"
 #include "framework/system/win32/SystemCalls.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/system/Encoding.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

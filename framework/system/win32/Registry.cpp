@@ -8,7 +8,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 
