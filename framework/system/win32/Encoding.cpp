@@ -55,9 +55,9 @@ std::string Cp932ToUtf8(const String& text, const char* replacement) {
     return ConvertByPieces(text, Utf8FromCp932, Cp932Length, replacement, nullptr);
 }
 
-String Utf8ToCp932(const std::string& text, int* replaced) {
+String Utf8ToCp932(const std::string& text, int* replaced, const char* replacement) {
     if (IsAscii(text)) return text;
-    return ConvertByPieces(text, Cp932FromUtf8, Utf8Length, "?", replaced);
+    return ConvertByPieces(text, Cp932FromUtf8, Utf8Length, replacement, replaced);
 }
 
 }  // namespace fw
