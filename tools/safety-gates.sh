@@ -25,7 +25,7 @@ die() {
 }
 
 sanitize() {
-  "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF
+  "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_BENCHMARKS=OFF
   cmake --build "$SANITIZE_BUILD" -j"$JOBS"
   ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
 }
