@@ -48,6 +48,14 @@ die() {
   exit 1
 }
 
+# The arguments after the first, with the first between them.
+join_by() {
+  local separator=$1 joined=$2 item
+  shift 2
+  for item in "$@"; do joined+="$separator$item"; done
+  echo "$joined"
+}
+
 is_installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
@@ -151,9 +159,9 @@ run_tests() {
   local linux=$!
   SKIP_DEPS=1 windows_test >"$BUILD_WINDOWS/dev-test.log" 2>&1 &
   local windows=$!
-  suite_ended "$linux" Linux "$BUILD" || failed+=(Linux)
-  suite_ended "$windows" Windows "$BUILD_WINDOWS" || failed+=(Windows)
-  [[ ${#failed[@]} -eq 0 ]] || die "the ${failed[*]} suite(s) failed (their logs: dev-test.log in each build folder)"
+  suite_ended "$linux" Linux "$BUILD" || failed+=("the Linux suite")
+  suite_ended "$windows" Windows "$BUILD_WINDOWS" || failed+=("the Windows suite")
+  [[ ${#failed[@]} -eq 0 ]] || die "failed: $(join_by ", " "${failed[@]}") (logs: dev-test.log in each build folder)"
 }
 
 # Waits for suite (pid $1, named $2, built in $3), shows its log, and names
