@@ -36,7 +36,7 @@ for shot in about1 about2; do convert "$RW_TMP/$shot.png" -fill black -draw "rec
   rw_fail "the box changed outside its paint box"
 
 # The paint box, a window of our own class, is named by the credits it scrolls.
-"$RW_WINE_RUN" "$RW_TMP/wine" "$RW_WINDOW_TEXTS" "About..." >"$RW_TMP/texts" 2>/dev/null ||
+"$RW_WINE_RUN" "$RW_TMP/wine" "$RW_WINDOW_FACTS" texts "About..." >"$RW_TMP/texts" 2>/dev/null ||
   rw_fail "the About box's windows could not be listed"
 grep -q $'^VoktaSurface\t.*改造プログラム.*Version 1.00' "$RW_TMP/texts" ||
   rw_fail "no window of the box reads the credits: $(cat "$RW_TMP/texts")"
