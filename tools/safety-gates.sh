@@ -44,6 +44,7 @@ fuzz_target() {
     cat "$log" >&2
     echo "safety-gates.sh: fuzz target $name failed; its input is in $artifacts/ (replay: $FUZZ_BUILD/tests/fuzz/fuzz_$name FILE)" >&2
     touch "$log.failed"
+    return 0
   fi
   echo "safety-gates.sh: fuzzed $name for ${FUZZ_SECONDS}s: $(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' \n' ' ')"
 }
@@ -84,7 +85,7 @@ both() {
   cat "$SANITIZE_BUILD/gate.log"
   wait "$fuzzer" || failed+=(fuzz)
   cat "$FUZZ_BUILD/gate.log"
-  [[ ${#failed[@]} -eq 0 ]] || die "the ${failed[*]} gate failed"
+  [[ ${#failed[@]} -eq 0 ]] || die "failed gates: ${failed[*]}"
 }
 
 "$ROOT/tools/dev.sh" deps
