@@ -24,8 +24,11 @@ die() {
   exit 1
 }
 
+# Unoptimised (with line numbers for the reports): it builds in two thirds
+# of the time, and the sanitizers see every access as written.
 sanitize() {
-  "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_BENCHMARKS=OFF
+  "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF \
+    -DVOKTA_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   cmake --build "$SANITIZE_BUILD" -j"$JOBS"
   ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
 }
