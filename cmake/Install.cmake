@@ -44,6 +44,7 @@ foreach(program ${VOKTA_COMPONENTS})
   endif()
   add_custom_command(OUTPUT ${page}.gz ${check}
                      COMMAND ${GZIP} -9nkf ${page}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${page}.gz  # gzip gave it the page's older time
                      DEPENDS ${page} ${program} ${PROJECT_SOURCE_DIR}/cmake/CheckManualPage.cmake VERBATIM)
   list(APPEND compressed ${page}.gz)
   install(TARGETS ${program} RUNTIME DESTINATION ${${program}_bindir} COMPONENT ${program})
@@ -72,9 +73,9 @@ if(TARGET vokta)
   endforeach()
   # The built vokta finds the help document where the installed one does,
   # relative to its own directory.
-  add_custom_target(vokta_help_beside_build ALL
-                    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}
-                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOKTA_HELP_DOCUMENTS}
-                            $<TARGET_FILE_DIR:vokta>/${VOKTA_DATA_FROM_BINDIR}
-                    VERBATIM)
+  get_target_property(vokta_dir vokta BINARY_DIR)
+  foreach(document ${VOKTA_HELP_DOCUMENTS})
+    get_filename_component(name ${document} NAME)
+    configure_file(${document} ${vokta_dir}/${VOKTA_DATA_FROM_BINDIR}/${name} COPYONLY)
+  endforeach()
 endif()

@@ -11,6 +11,7 @@
 #include "resources/Resources.h"
 #include "app/Aboutman.h"
 #include "app/Placement.h"
+#include "app/SavePlaces.h"
 
 using fw::Component;
 
@@ -33,6 +34,7 @@ TForm1::TForm1(Component* owner) : Form(owner) {
     StatusBar1 = &Find<fw::StatusBar>("StatusBar1");
     OpenDialog1 = &Find<fw::OpenDialog>("OpenDialog1");
     OpenDialog1->SettingsKey = "SOFTWARE\\QOV\\VOKTA_E\\OpenDialog1";  // the folder of the last roster chosen
+    OpenDialog1->FindPlaces = save_places::FindPlacesHere;
     QovFileDump1 = new TQovFileDump(this);
     QovFileDump1->Name = "QovFileDump1";
     QovFileDump1->MinimumSize = roster::FileSize;

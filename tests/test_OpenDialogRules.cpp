@@ -75,6 +75,17 @@ TEST(OpenDialogRules, WalksFolders) {
     EXPECT_EQ(EnterFolder("/", "save"), "/save");
 }
 
+TEST(OpenDialogRules, ANameIsShownOnOneLineWithStandInsForControlCharacters) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case table[] = {
+        {"two\nlines", "two〓lines"}, {"a\tb\r", "a〓b〓"}, {"\x7F", "〓"}, {"能見 十蔵", "能見 十蔵"}, {"", ""},
+    };
+    for (const Case& c : table) EXPECT_EQ(fw::open_dialog::OnOneLine(c.name), c.shown) << c.name;
+}
+
 TEST(OpenDialogRules, ListsFoldersToWalkIntoAndOnlyMatchingFiles) {
     std::vector<FolderEntry> entries = {
         {"notes.txt", false}, {"busyo.bin", false}, {"zz", true}, {"BUSYO.BIN", false},

@@ -3,11 +3,13 @@
 #   tools/dev.sh deps    install the missing Debian packages
 #   tools/dev.sh build   deps, then configure and build into ./build
 #   tools/dev.sh run     build, then start the editor beside a fresh sample roster
-#   tools/dev.sh test    build, then run every test with ctest, the Windows build's too
+#   tools/dev.sh test    build and run every test with ctest: the Linux build's and the
+#                        Windows build's side by side
 #   tools/dev.sh windows       deps, then cross-build the Windows programs into ./build-windows
 #   tools/dev.sh windows-test  windows, then run their tests under Wine with ctest
 #   tools/dev.sh windows-package  windows, then make its installer and zip in ./build-windows
 #   tools/dev.sh dist [FOLDER]  the tree's upstream tarball vokta_VERSION.orig.tar.xz in ./build (or FOLDER)
+#   tools/dev.sh configure DIR [CMAKE-ARGUMENT...]  configure a build folder as the others are
 set -euo pipefail
 
 # Every Debian package the build, the tests, the real-window tests, the
@@ -18,7 +20,7 @@ set -euo pipefail
 # Japanese into the find box.
 # wine32 is an i386 package.
 PACKAGES=(
-  build-essential cmake g++ pkg-config
+  build-essential cmake ninja-build g++ pkg-config
   libfltk1.3-dev libxft-dev libcli11-dev
   libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi orca
   libgtest-dev googletest libbenchmark-dev
@@ -49,6 +51,14 @@ SAMPLE="$BUILD/sample"
 die() {
   echo "dev.sh: $*" >&2
   exit 1
+}
+
+# The arguments after the first, with the first between them.
+join_by() {
+  local separator=$1 joined=$2 item
+  shift 2
+  for item in "$@"; do joined+="$separator$item"; done
+  echo "$joined"
 }
 
 is_installed() {
@@ -107,14 +117,26 @@ generate_locales() {
   "${SUDO[@]}" locale-gen
 }
 
+# SKIP_DEPS=1: already done by the command that runs this one.
 deps() {
+  [[ ${SKIP_DEPS:-} == 1 ]] && return 0
   install_packages
   generate_locales
 }
 
+# A new build folder is made for Ninja, whose build with nothing changed runs
+# no command and whose one-file rebuild starts at once; a folder configured
+# before keeps the generator it has. Further arguments go to cmake.
+configure() {
+  local folder=$1 generator=()
+  shift
+  [[ -e $folder/CMakeCache.txt ]] || generator=(-G Ninja)
+  cmake -S "$ROOT" -B "$folder" "${generator[@]}" "$@"
+}
+
 build() {
   deps
-  cmake -S "$ROOT" -B "$BUILD"
+  configure "$BUILD"
   cmake --build "$BUILD" -j"$(nproc)"
 }
 
@@ -131,11 +153,40 @@ run() {
   exec "$editor"
 }
 
-# Every test: the Linux build's, then the Windows build's under Wine.
-run_tests() {
+linux_test() {
   build
   ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
-  windows_test
+}
+
+# Every test: the Linux build's and the Windows build's (under Wine) built
+# and run side by side, each into a log of its own that is shown whole as
+# it ends; the suites that failed are named last, with their failed tests.
+run_tests() {
+  deps
+  mkdir -p "$BUILD" "$BUILD_WINDOWS"
+  echo "dev.sh: the Linux and Windows suites run side by side; each one's output follows as it ends"
+  local failed=()
+  SKIP_DEPS=1 linux_test >"$BUILD/dev-test.log" 2>&1 &
+  local linux=$!
+  SKIP_DEPS=1 windows_test >"$BUILD_WINDOWS/dev-test.log" 2>&1 &
+  local windows=$!
+  suite_ended "$linux" Linux "$BUILD" || failed+=("the Linux suite")
+  suite_ended "$windows" Windows "$BUILD_WINDOWS" || failed+=("the Windows suite")
+  [[ ${#failed[@]} -eq 0 ]] || die "failed: $(join_by ", " "${failed[@]}") (logs: dev-test.log in each build folder)"
+}
+
+# Waits for suite (pid $1, named $2, built in $3), shows its log, and names
+# its failed tests; fails when the suite did.
+suite_ended() {
+  local status=0
+  wait "$1" || status=$?
+  cat "$3/dev-test.log"
+  [[ $status -eq 0 ]] && return 0
+  echo "dev.sh: the $2 suite failed (exit status $status)" >&2
+  if [[ -s $3/Testing/Temporary/LastTestsFailed.log ]]; then
+    sed 's/^/dev.sh:   failed: /' "$3/Testing/Temporary/LastTestsFailed.log" >&2
+  fi
+  return 1
 }
 
 # The toolchain is named on the first configure only: CMake keeps it in the
@@ -146,7 +197,7 @@ windows() {
   deps
   local toolchain=()
   [[ -e $BUILD_WINDOWS/CMakeCache.txt ]] || toolchain=(--toolchain "$ROOT/cmake/MingwI686.cmake")
-  cmake -S "$ROOT" -B "$BUILD_WINDOWS" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release
+  configure "$BUILD_WINDOWS" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release
   cmake --build "$BUILD_WINDOWS" -j"$(nproc)"
 }
 
@@ -192,5 +243,10 @@ case "${1:-}" in
   windows-test) windows_test ;;
   windows-package) windows_package ;;
   dist) dist "${2:-}" ;;
-  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package|dist" ;;
+  configure)
+    [[ $# -ge 2 ]] || die "usage: tools/dev.sh configure DIR [CMAKE-ARGUMENT...]"
+    shift
+    configure "$@"
+    ;;
+  *) die "usage: tools/dev.sh deps|build|run|test|windows|windows-test|windows-package|dist|configure" ;;
 esac

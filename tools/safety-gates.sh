@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Safety gates, run by CI after the test suite; a developer can run them alone:
-#   tools/safety-gates.sh            both gates below, in that order
+# Safety gates, run by CI beside the test suite; a developer can run them alone:
+#   tools/safety-gates.sh            both gates below, side by side
 #   tools/safety-gates.sh sanitize   the headless tests under AddressSanitizer and
 #                                    UndefinedBehaviorSanitizer (./build-asan)
 #   tools/safety-gates.sh fuzz       every libFuzzer target for FUZZ_SECONDS seconds
-#                                    each (default 60), built with clang (./build-fuzz)
+#                                    each (default 60), built with clang (./build-fuzz),
+#                                    as many at once as there are cores
 # Any crash, leak, sanitizer report or broken invariant fails the gate.
 # SANITIZE_BUILD and FUZZ_BUILD choose other build directories.
 set -euo pipefail
@@ -23,8 +24,11 @@ die() {
   exit 1
 }
 
+# Unoptimised (with line numbers for the reports): it builds in two thirds
+# of the time, and the sanitizers see every access as written.
 sanitize() {
-  cmake -S "$ROOT" -B "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF
+  "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF \
+    -DVOKTA_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   cmake --build "$SANITIZE_BUILD" -j"$JOBS"
   ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
 }
@@ -36,36 +40,61 @@ fuzz_target() {
   local name=$1
   local work="$FUZZ_BUILD/corpus/$name" artifacts="$FUZZ_BUILD/artifacts" log="$FUZZ_BUILD/logs/$name.log"
   mkdir -p "$work" "$artifacts" "$FUZZ_BUILD/logs"
-  echo "safety-gates.sh: fuzzing $name for ${FUZZ_SECONDS}s"
+  rm -f "$log.failed"
   if ! "$FUZZ_BUILD/tests/fuzz/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
       "$work" "$ROOT/tests/fuzz/corpus/$name" >"$log" 2>&1; then
     cat "$log" >&2
-    die "fuzz target $name failed; its input is in $artifacts/ (replay: $FUZZ_BUILD/tests/fuzz/fuzz_$name FILE)"
+    echo "safety-gates.sh: fuzz target $name failed; its input is in $artifacts/ (replay: $FUZZ_BUILD/tests/fuzz/fuzz_$name FILE)" >&2
+    touch "$log.failed"
+    return 0
   fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  echo "safety-gates.sh: fuzzed $name for ${FUZZ_SECONDS}s: $(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' \n' ' ')"
 }
 
+# The targets run as many at once as there are cores, each for its full
+# time; every one runs even when another fails.
 fuzz() {
-  cmake -S "$ROOT" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVOKTA_FUZZ=ON \
+  "$ROOT/tools/dev.sh" configure "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVOKTA_FUZZ=ON \
     -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_TESTS=OFF
   cmake --build "$FUZZ_BUILD" -j"$JOBS" --target fuzz_targets
-  local corpus found=0
+  local corpus names=() name
   for corpus in "$ROOT"/tests/fuzz/corpus/*/; do
-    fuzz_target "$(basename "$corpus")"
-    found=$((found + 1))
+    names+=("$(basename "$corpus")")
   done
-  [[ $found -gt 0 ]] || die "no fuzz corpus under tests/fuzz/corpus/"
-  echo "safety-gates.sh: $found fuzz targets ran ${FUZZ_SECONDS}s each without a finding"
+  [[ ${#names[@]} -gt 0 ]] || die "no fuzz corpus under tests/fuzz/corpus/"
+  echo "safety-gates.sh: fuzzing ${#names[@]} targets for ${FUZZ_SECONDS}s each, $JOBS at once"
+  for name in "${names[@]}"; do
+    while [[ $(jobs -rp | wc -l) -ge $JOBS ]]; do
+      wait -n || true
+    done
+    fuzz_target "$name" &
+  done
+  wait
+  local failed=("$FUZZ_BUILD"/logs/*.log.failed)
+  [[ ! -e ${failed[0]} ]] || die "fuzz targets failed: ${failed[*]}"
+  echo "safety-gates.sh: ${#names[@]} fuzz targets ran ${FUZZ_SECONDS}s each without a finding"
+}
+
+# Both gates side by side, each into a log of its own shown whole as it ends.
+both() {
+  mkdir -p "$SANITIZE_BUILD" "$FUZZ_BUILD"
+  sanitize >"$SANITIZE_BUILD/gate.log" 2>&1 &
+  local sanitizer=$!
+  fuzz >"$FUZZ_BUILD/gate.log" 2>&1 &
+  local fuzzer=$!
+  local failed=()
+  wait "$sanitizer" || failed+=(sanitize)
+  cat "$SANITIZE_BUILD/gate.log"
+  wait "$fuzzer" || failed+=(fuzz)
+  cat "$FUZZ_BUILD/gate.log"
+  [[ ${#failed[@]} -eq 0 ]] || die "failed gates: ${failed[*]}"
 }
 
 "$ROOT/tools/dev.sh" deps
 case "${1:-all}" in
   sanitize) sanitize ;;
   fuzz) fuzz ;;
-  all)
-    sanitize
-    fuzz
-    ;;
+  all) both ;;
   *) die "usage: tools/safety-gates.sh [sanitize|fuzz]" ;;
 esac

@@ -3,7 +3,6 @@
 #include "framework/fltk/HelpViewer.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 #include <FL/Fl.H>
 
 #include <FL/Fl_Box.H>
@@ -26,20 +25,13 @@
 #include "framework/base/Exception.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/FileSystem.h"
+#include "framework/system/SystemPath.h"
 #include "framework/ui/HelpDocument.h"
 #include "framework/base/Translation.h"
 
 namespace fw::fltk {
 
 namespace {
-
-std::string ExecutableDirectory() {
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    std::string result(path, static_cast<std::size_t>(length));
-    return result.substr(0, result.find_last_of('/'));
-}
 
 bool IsFile(const std::string& path) {
     struct stat info;
@@ -136,7 +128,7 @@ std::unique_ptr<HelpWindow>& Window() {
 void ShowHelpDocument(const String& helpFile, int context) {
     SetUpLook();
     std::string found;
-    HelpPlaces places{ExecutableDirectory(), VOKTA_DATA_FROM_EXECUTABLE};
+    HelpPlaces places{ModulePath().parent_path().string(), VOKTA_DATA_FROM_EXECUTABLE};
     for (const std::string& candidate : HelpCandidates(helpFile, places))
         if (IsFile(candidate)) {
             found = candidate;

@@ -27,7 +27,6 @@
 #include "framework/fltk/WindowIdentity.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
-#include "framework/ui/OpenDialogPlaces.h"
 #include "framework/ui/OpenDialogRules.h"
 #include "framework/base/Translation.h"
 
@@ -96,6 +95,9 @@ private:
     std::string text_;
 };
 
+// A name as a line of a list shows it.
+std::string Shown(const String& name) { return Cp932ToUtf8(open_dialog::OnOneLine(name)); }
+
 // Ctrl+H shows and hides the names that begin with "." (as GTK's dialog
 // does), wherever the focus is: the name field leaves it to the window
 // instead of taking it for a backspace.
@@ -110,9 +112,9 @@ public:
     }
 };
 
-// The environment's folders, as the places are found from them.
-String EnvironmentFolder(const char* name) {
-    const char* value = std::getenv(name);
+// Home, for a typed name that begins with "~/".
+String HomeFolder() {
+    const char* value = std::getenv("HOME");
     return value && *value == '/' ? Utf8ToCp932(value) : String();
 }
 
@@ -141,7 +143,7 @@ class DialogWindow : public Fl_Double_Window {
 public:
     DialogWindow(OpenDialog& dialog, int width)
         : Fl_Double_Window(width, Height), dialog_(dialog), icon_(kFolderIcon),
-          choice_(FirstChoice(dialog.Filter)), home_(EnvironmentFolder("HOME")) {
+          choice_(FirstChoice(dialog.Filter)), home_(HomeFolder()) {
         box(FL_FLAT_BOX);
         color(look::Face);
         int nameTop = Height - Margin - 2 * RowHeight - Gap;
@@ -287,7 +289,7 @@ private:
         entries_ = open_dialog::Listing(folder, ReadFolder(folder), choice_, showHidden_);
         list_->clear();
         for (const FolderEntry& entry : entries_) {
-            list_->add(Cp932ToUtf8(entry.Name).c_str());
+            list_->add(Shown(entry.Name).c_str());
             if (entry.Folder) list_->icon(list_->size(), FolderIcon());
         }
         list_->topline(1);
@@ -298,8 +300,8 @@ private:
     void Enter(const String& name) { Show(open_dialog::EnterFolder(folder_, name)); }
 
     void FindPlaces() {
-        places_ = open_dialog::FindPlaces({home_, EnvironmentFolder("WINEPREFIX"), WorkingFolder()});
-        for (const open_dialog::Place& place : places_) placeList_->add(Cp932ToUtf8(place.Name).c_str());
+        if (dialog_.FindPlaces) places_ = dialog_.FindPlaces();
+        for (const open_dialog::Place& place : places_) placeList_->add(Shown(place.Name).c_str());
     }
 
     static void ListStartFolder(void* data) {

@@ -13,7 +13,8 @@ namespace fw {
 std::string Cp932ToUtf8(const String& text, const char* replacement = "\xEF\xBF\xBD");
 
 // UTF-8 as CP932 bytes; a character CP932 cannot hold, or a malformed
-// sequence, becomes "?". replaced, when given, counts those.
-String Utf8ToCp932(const std::string& text, int* replaced = nullptr);
+// sequence, becomes replacement ("?" unless told otherwise). replaced, when
+// given, counts those.
+String Utf8ToCp932(const std::string& text, int* replaced = nullptr, const char* replacement = "?");
 
 }  // namespace fw

@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "framework/base/Component.h"
+#include "framework/ui/OpenDialogRules.h"
 
 namespace fw {
 
@@ -17,6 +21,10 @@ public:
     // The registry key that keeps the folder of the last confirmed name
     // across runs; "" keeps it for the run only.
     String SettingsKey;
+    // Finds the places the dialog lists beside the folder shown, each time
+    // it opens; none when empty. A platform whose own dialog has places of
+    // its own does not call it.
+    std::function<std::vector<open_dialog::Place>()> FindPlaces;
 
     // Shows the dialog; true when the user confirmed a name, now in FileName.
     bool Execute();

@@ -4,6 +4,21 @@
 
 namespace fw::open_dialog {
 
+int PlaceShowing(const std::vector<Place>& places, const String& folder) {
+    auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.Folder == folder; });
+    return place == places.end() ? -1 : static_cast<int>(place - places.begin());
+}
+
+// A byte below 0x20 or 0x7F is never part of a double-byte character.
+String OnOneLine(const String& name) {
+    String shown;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) shown += kNameStandIn;
+        else shown += c;
+    }
+    return shown;
+}
+
 String JoinPath(const String& folder, const String& typed) {
     if (typed.empty() || typed.front() == '/' || folder.empty()) return typed;
     return folder.back() == '/' ? folder + typed : folder + "/" + typed;

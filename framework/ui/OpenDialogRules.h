@@ -12,6 +12,23 @@
 
 namespace fw::open_dialog {
 
+// A place the dialog lists beside the folder shown, for a folder the user
+// often starts from.
+struct Place {
+    String Name;    // as the list shows it
+    String Folder;  // the folder entered
+
+    bool operator==(const Place&) const = default;
+};
+
+// The index of the place whose folder is folder, which the list marks as
+// the one shown; -1 for none.
+int PlaceShowing(const std::vector<Place>& places, const String& folder);
+
+// name as one line of a list shows it: each control character (a newline,
+// a tab) as kNameStandIn, so that it neither breaks the line nor hides.
+String OnOneLine(const String& name);
+
 // The name exactly as typed, taken in folder unless it is absolute; "" for
 // an empty name.
 String JoinPath(const String& folder, const String& typed);

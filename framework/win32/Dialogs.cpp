@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/system/SystemPath.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/HelpDocument.h"
@@ -179,7 +180,7 @@ bool OpenInBrowser(HWND owner, const std::wstring& url) {
 
 void ShowHelpDocument(const String& helpFile, int context) {
     const std::wstring name = DocumentName(helpFile);
-    const std::wstring path = ModuleDirectory() + L"\\" + name;
+    const std::wstring path = (ModulePath().parent_path() / name).wstring();
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         RunMessageBox(FormatText(Translate("ヘルプ ﾌｧｲﾙ %s が見つかりません。"), Narrow(name)), Translate("ヘルプ"),

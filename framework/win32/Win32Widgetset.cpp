@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/system/SystemPath.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/PeerTable.h"
@@ -56,8 +57,7 @@ BOOL CALLBACK DisableOtherForm(HWND window, LPARAM data) {
 }  // namespace
 
 String ProgramFileName() {
-    const std::wstring path = win32::ModulePath();
-    return win32::Narrow(path.substr(path.find_last_of(L"\\/") + 1));
+    return win32::Narrow(ModulePath().filename().wstring());
 }
 
 Win32Widgetset::Win32Widgetset() {

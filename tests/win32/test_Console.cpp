@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/system/Encoding.h"
+#include "framework/system/WideText.h"
 #include "framework/system/win32/ConsoleStream.h"
 #include "tests/support/TestSupport.h"
 
@@ -83,6 +84,21 @@ TEST(Encoding, CodePage932BothWaysWithoutBestFit) {
     EXPECT_EQ(fw::Utf8ToCp932(kNoCp932, &replaced), "???");
     EXPECT_EQ(replaced, 3);
     EXPECT_EQ(fw::Cp932ToUtf8("\xA0\xFD\x85\x40", "?"), "???");
+}
+
+// The texts the controls show: each character that does not convert is
+// replaced on its own; a path's strict form refuses the whole text.
+TEST(Encoding, ShownTextsReplaceEachCharacterThatDoesNotConvert) {
+    using fw::win32::Narrow;
+    using fw::win32::Wide;
+    EXPECT_EQ(Wide("\x82\xA0"), L"\u3042");
+    EXPECT_EQ(Wide("a\x80" "b\xFD\x82\xA0"), L"a\uFFFDb\uFFFD\u3042") << "unassigned single bytes";
+    EXPECT_EQ(Wide("a\x81"), L"a\uFFFD") << "a lead byte at the end";
+    EXPECT_FALSE(fw::win32::WideFromCp932("a\x80" "b"));
+    EXPECT_FALSE(fw::win32::WideFromCp932("a\x81"));
+    EXPECT_EQ(Narrow(L"\u3042\u00E9\U0001F600\u0080z"), "\x82\xA0???z") << "one stand-in per character";
+    EXPECT_FALSE(fw::win32::Cp932FromWide(L"\u00E9"));
+    EXPECT_FALSE(fw::win32::Cp932FromWide(L"\u0080"));
 }
 
 TEST(Encoding, TheAnsiCodePageIsNotUsed) {

@@ -68,10 +68,10 @@ std::string Cp932ToUtf8(const String& text, const char* replacement) {
     return converter.Convert(text, replacement, nullptr);
 }
 
-String Utf8ToCp932(const std::string& text, int* replaced) {
+String Utf8ToCp932(const std::string& text, int* replaced, const char* replacement) {
     if (IsAscii(text)) return text;
     static Converter converter("CP932", "UTF-8", Utf8Length);
-    return converter.Convert(text, "?", replaced);
+    return converter.Convert(text, replacement, replaced);
 }
 
 }  // namespace fw

@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "framework/system/win32/ConsoleStream.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

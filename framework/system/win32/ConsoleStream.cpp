@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw::win32 {
 

@@ -16,7 +16,7 @@
 #include "framework/system/win32/SystemCalls.h"
 #include "framework/system/win32/SystemReason.h"
 #include "framework/system/win32/Win32Replace.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

@@ -5,20 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "framework/system/Encoding.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 
 namespace {
-
-// The CP932 form of a UTF-16 name; nothing when a character does not convert.
-std::optional<String> ToCp932(const std::wstring& wide) {
-    int replaced = 0;
-    String cp932 = Utf8ToCp932(win32::Utf8FromWide(wide), &replaced);
-    if (replaced > 0) return std::nullopt;
-    return cp932;
-}
 
 bool IsDirectory(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -38,12 +29,20 @@ std::vector<FolderEntry> ReadFolder(const String& folder) {
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..") continue;
-        std::optional<String> converted = ToCp932(name);
+        std::optional<String> converted = win32::Cp932FromWide(name);
         if (!converted) continue;
         entries.push_back({*converted, IsDirectory(*path + name)});  // a link to a folder counts as one
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return entries;
+}
+
+std::vector<Subfolder> ReadSubfolders(const String& folder) {
+    std::vector<Subfolder> folders;
+    const String below = folder + (folder.ends_with("\\") || folder.ends_with("/") ? "" : "\\");
+    for (const FolderEntry& entry : ReadFolder(folder))
+        if (entry.Folder) folders.push_back({entry.Name, below + entry.Name});
+    return folders;
 }
 
 bool FolderExists(const String& path) {
@@ -62,7 +61,7 @@ String AbsolutePath(const String& path) {
     const DWORD written = length ? GetFullPathNameW(wide->c_str(), length, full.data(), nullptr) : 0;
     if (written == 0 || written >= length) return path;
     full.resize(written);
-    return ToCp932(full).value_or(path);
+    return win32::Cp932FromWide(full).value_or(path);
 }
 
 String WorkingFolder() {
@@ -72,7 +71,7 @@ String WorkingFolder() {
     const DWORD written = GetCurrentDirectoryW(length, folder.data());
     if (written == 0 || written >= length) return String();
     folder.resize(written);
-    return ToCp932(folder).value_or(String());
+    return win32::Cp932FromWide(folder).value_or(String());
 }
 
 }  // namespace fw

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

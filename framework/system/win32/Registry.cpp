@@ -10,7 +10,7 @@
 #include "framework/base/Translation.h"
 #include "framework/system/Encoding.h"
 #include "framework/system/win32/SystemReason.h"
-#include "framework/system/win32/WideText.h"
+#include "framework/system/WideText.h"
 
 namespace fw {
 

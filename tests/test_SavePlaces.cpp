@@ -4,7 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "framework/ui/OpenDialogPlaces.h"
+#include "app/SavePlaces.h"
+#include "framework/system/Folder.h"
 #include "tests/support/TestSupport.h"
 
 namespace fw::open_dialog {
@@ -13,10 +14,10 @@ void PrintTo(const Place& place, std::ostream* out) { *out << place.Name << " = 
 
 namespace {
 
-using fw::open_dialog::FindPlaces;
-using fw::open_dialog::Place;
+using save_places::FindPlaces;
+using save_places::Place;
 
-class OpenDialogPlaces : public ::testing::Test {
+class SavePlaces : public ::testing::Test {
 protected:
     // Makes the folder below the fake home; its path.
     std::string Make(const std::string& below) {
@@ -28,7 +29,7 @@ protected:
     test_support::TempDir dir;
 };
 
-TEST_F(OpenDialogPlaces, FindsTheDriveCOfEveryKindOfPrefixUnderANameAPlayerKnows) {
+TEST_F(SavePlaces, FindsTheDriveCOfEveryKindOfPrefixUnderANameAPlayerKnows) {
     const std::string work = Make("work");
     const std::string outside = (dir.Path() / "prefixes/own").string();
     std::filesystem::create_directories(outside + "/drive_c");
@@ -73,7 +74,7 @@ TEST_F(OpenDialogPlaces, FindsTheDriveCOfEveryKindOfPrefixUnderANameAPlayerKnows
     EXPECT_EQ(fw::open_dialog::PlaceShowing(places, Home() + "/.wine"), -1);
 }
 
-TEST_F(OpenDialogPlaces, WithoutPrefixesHomeAndTheWorkingFolderOnlyEachOnce) {
+TEST_F(SavePlaces, WithoutPrefixesHomeAndTheWorkingFolderOnlyEachOnce) {
     Make(".wine");  // a prefix not made yet: no drive_c
     EXPECT_EQ(FindPlaces({Home(), "", Home()}), (std::vector<Place>{{"ホーム (~)", Home()}}));
     EXPECT_EQ(FindPlaces({Home(), Home() + "/.wine", ""}), (std::vector<Place>{{"ホーム (~)", Home()}}));
@@ -81,12 +82,32 @@ TEST_F(OpenDialogPlaces, WithoutPrefixesHomeAndTheWorkingFolderOnlyEachOnce) {
     EXPECT_EQ(FindPlaces({Home() + "/missing", "", ""}), std::vector<Place>{});
 }
 
-TEST_F(OpenDialogPlaces, ALauncherWithManyGamesListsABoundedNumber) {
-    for (int id = 0; id < fw::open_dialog::kPrefixesPerFolder + 20; ++id)
+TEST_F(SavePlaces, ALauncherWithManyGamesListsABoundedNumber) {
+    for (int id = 0; id < save_places::kPrefixesPerFolder + 20; ++id)
         Make(".local/share/Steam/steamapps/compatdata/" + std::to_string(10000 + id) + "/pfx/drive_c");
     const std::vector<Place> places = FindPlaces({Home(), "", ""});
-    EXPECT_EQ(places.size(), 1u + fw::open_dialog::kPrefixesPerFolder);
-    EXPECT_EQ(places.back().Name, "Steam " + std::to_string(10000 + fw::open_dialog::kPrefixesPerFolder - 1));
+    EXPECT_EQ(places.size(), 1u + save_places::kPrefixesPerFolder);
+    EXPECT_EQ(places.back().Name, "Steam " + std::to_string(10000 + save_places::kPrefixesPerFolder - 1));
+}
+
+// A launcher's folder named by a hostile or careless program: a newline in
+// the name, bytes that are not UTF-8. Each place is one line with stand-ins
+// for what cannot be shown, and its folder opens.
+TEST_F(SavePlaces, ANameThatCannotBeShownIsListedWithStandInsAndItsFolderOpens) {
+    Make("Games/two\nlines/drive_c/saves");
+    Make("Games/bad\xFF\xFEname/drive_c/saves");
+    Make("Games/\xE6\x97\xA5\xE6\x9C\xAC/drive_c/saves");  // 日本, in UTF-8
+    const std::vector<Place> places = FindPlaces({Home(), "", ""});
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[1], (Place{"~/Games/bad〓〓name", places[1].Folder}));
+    EXPECT_EQ(places[2], (Place{"~/Games/two\nlines", Home() + "/Games/two\nlines/drive_c"}));
+    EXPECT_EQ(places[3], (Place{"~/Games/日本", Home() + "/Games/日本/drive_c"}));
+    EXPECT_EQ(fw::open_dialog::OnOneLine(places[2].Name), "~/Games/two〓lines");
+    for (const Place& place : places) {
+        if (place.Folder == Home()) continue;
+        EXPECT_EQ(fw::ReadFolder(place.Folder), (std::vector<fw::FolderEntry>{{"saves", true}})) << place.Name;
+    }
+    EXPECT_EQ(FindPlaces({Home(), "", ""}), places) << "the same handle each time";
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
-#include "framework/ui/OpenDialogPlaces.h"
+#include "app/SavePlaces.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "framework/system/Encoding.h"
 #include "framework/system/Folder.h"
-#include "framework/ui/OpenDialogRules.h"
 #include "framework/base/Translation.h"
 
-namespace fw::open_dialog {
+namespace save_places {
 
 namespace {
+
+using fw::Subfolder;
+using fw::String;
+using fw::open_dialog::JoinPath;
 
 // A folder below home holding one Wine prefix for each of its subfolders:
 // subfolder/inner is the prefix, whose drive_c is the place.
@@ -27,6 +32,12 @@ const PrefixFolder kPrefixFolders[] = {
     {"Games", "", "~/Games/"},  // Lutris puts each game's prefix here
 };
 
+// The environment's folders, as the places are found from them.
+String EnvironmentFolder(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? fw::Utf8ToCp932(value) : String();
+}
+
 // path with "~" for home, as the places' names show folders.
 String Shown(const String& path, const String& home) {
     if (!home.empty() && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/'))
@@ -39,8 +50,8 @@ public:
     explicit PlaceList(const String& home) : home_(home) {}
 
     void Add(const String& name, const String& folder) {
-        if (folder.empty() || !FolderExists(folder)) return;
-        String real = RealFolder(folder);
+        if (folder.empty() || !fw::FolderExists(folder)) return;
+        String real = fw::RealFolder(folder);
         if (std::find(seen_.begin(), seen_.end(), real) != seen_.end()) return;
         seen_.push_back(real);
         places_.push_back({name, folder});
@@ -50,15 +61,14 @@ public:
 
     void AddPrefixesIn(const PrefixFolder& where) {
         const String folder = JoinPath(home_, where.Below);
-        std::vector<String> names;
-        for (const FolderEntry& entry : ReadFolder(folder))
-            if (entry.Folder && !entry.Name.starts_with(".")) names.push_back(entry.Name);
-        std::sort(names.begin(), names.end());
-        if (names.size() > static_cast<size_t>(kPrefixesPerFolder)) names.resize(kPrefixesPerFolder);
-        for (const String& name : names) {
-            const String subfolder = JoinPath(folder, name);
-            AddPrefix(where.Label + name, *where.Inner ? JoinPath(subfolder, where.Inner) : subfolder);
-        }
+        std::vector<Subfolder> subfolders = fw::ReadSubfolders(folder);
+        std::erase_if(subfolders, [](const Subfolder& subfolder) { return subfolder.Name.starts_with("."); });
+        std::sort(subfolders.begin(), subfolders.end(),
+                  [](const Subfolder& a, const Subfolder& b) { return a.Name < b.Name; });
+        if (subfolders.size() > static_cast<size_t>(kPrefixesPerFolder)) subfolders.resize(kPrefixesPerFolder);
+        for (const Subfolder& subfolder : subfolders)
+            AddPrefix(where.Label + subfolder.Name,
+                      *where.Inner ? JoinPath(subfolder.Path, where.Inner) : subfolder.Path);
     }
 
     std::vector<Place> Take() { return std::move(places_); }
@@ -84,9 +94,8 @@ std::vector<Place> FindPlaces(const PlaceSources& sources) {
     return places.Take();
 }
 
-int PlaceShowing(const std::vector<Place>& places, const String& folder) {
-    auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.Folder == folder; });
-    return place == places.end() ? -1 : static_cast<int>(place - places.begin());
+std::vector<Place> FindPlacesHere() {
+    return FindPlaces({EnvironmentFolder("HOME"), EnvironmentFolder("WINEPREFIX"), fw::WorkingFolder()});
 }
 
-}  // namespace fw::open_dialog
+}  // namespace save_places
