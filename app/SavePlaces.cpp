@@ -83,8 +83,8 @@ private:
 
 std::vector<Place> FindPlaces(const PlaceSources& sources) {
     PlaceList places(sources.Home);
-    places.Add(Translate("ホーム (~)"), sources.Home);
-    places.Add(Translate("作業フォルダー"), sources.WorkingFolder);
+    places.Add(fw::Translate("ホーム (~)"), sources.Home);
+    places.Add(fw::Translate("作業フォルダー"), sources.WorkingFolder);
     if (!sources.WinePrefix.empty())
         places.AddPrefix("Wine (" + Shown(sources.WinePrefix, sources.Home) + ")", sources.WinePrefix);
     if (!sources.Home.empty()) {
