@@ -4,7 +4,7 @@
 
 #include "framework/fltk/FltkWidgetset.h"
 #include "framework/fltk/accessibility/Accessibility.h"
-#include "framework/system/Console.h"
+#include "framework/system/ProgramArguments.h"
 #include "framework/system/UserLanguage.h"
 #include "resources/Resources.h"
 #include "shell/CommandLine.h"

@@ -11,6 +11,7 @@
 
 #include "cli/RosterTool.h"
 #include "framework/system/Console.h"
+#include "framework/system/ProgramArguments.h"
 #include "framework/system/Replace.h"
 
 namespace {

@@ -21,8 +21,6 @@ struct StandardStream {
 
 }  // namespace
 
-std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
-
 std::istream& StandardInput() { return std::cin; }
 
 std::ostream& StandardOutput() {

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <iostream>
@@ -12,17 +11,6 @@
 #include "framework/system/WideText.h"
 
 namespace fw {
-
-// argv holds the arguments in the ANSI code page, which may not hold them:
-// the UTF-16 command line is split by the rules every Windows program uses.
-std::vector<std::string> CommandLineArguments(int, char**) {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i) arguments.push_back(win32::Utf8FromWide(wide[i]));
-    LocalFree(wide);
-    return arguments;
-}
 
 std::istream& StandardInput() {
     _setmode(_fileno(stdin), _O_BINARY);
