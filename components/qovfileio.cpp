@@ -5,6 +5,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/Translation.h"
+#include "framework/system/FileFailures.h"
 
 TQovFileDump::TQovFileDump(fw::Component* owner) : fw::Component(owner) {}
 
@@ -79,7 +80,7 @@ TQovFileDump::FileState TQovFileDump::LockAndCompare() {
         lock_ = std::move(lock);
         return same ? FileState::AsLoaded : FileState::Changed;
     } catch (const fw::Exception& failure) {
-        Fail(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s を作成できません"), FileName), failure.Reason());
+        Fail(fw::CreateFailure(FileName, failure.Reason()).Message(), failure.Reason());
         return FileState::Unreadable;
     }
 }

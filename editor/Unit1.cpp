@@ -5,6 +5,7 @@
 #include "editor/EntryChecks.h"
 #include "roster/RosterFormat.h"
 #include "framework/description/WindowDescription.h"
+#include "framework/system/FileFailures.h"
 #include "framework/system/FileSystem.h"
 #include "framework/ui/Application.h"
 #include "framework/base/Translation.h"
@@ -90,7 +91,7 @@ void TForm1::FormDrop(Component&, const fw::Drop& drop) {
         OpenRoster(drop.Files.front());
         return;
     }
-    fw::App().ShowMessage(fw::FormatText(fw::Translate("ﾌｧｲﾙ %s は開けません"), drop.Description()));
+    fw::App().ShowMessage(fw::OpenFailure(drop.Description(), "").Message());
 }
 
 void TForm1::LoadDialogName() {

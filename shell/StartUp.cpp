@@ -24,9 +24,7 @@ int RunProgram(fw::Widgetset& widgetset, const fw::String& programPath,
         std::fputs("vokta: no private directory for the single-instance lock; running without the guard\n", stderr);
     try {
         std::unique_ptr<fw::Form> mainWindow = createMainWindow();
-        application.Run(*mainWindow, [&] {
-            if (started) started(*mainWindow);
-        });
+        application.Run(*mainWindow, started);
     } catch (const fw::Exception& failure) {
         application.ShowException(failure);
     }

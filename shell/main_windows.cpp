@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/system/UserLanguage.h"
+#include "framework/system/WideText.h"
 #include "framework/win32/Win32Widgetset.h"
 #include "shell/CommandLine.h"
 #include "shell/EditorStart.h"
@@ -21,13 +22,7 @@ namespace {
 // every start).
 std::vector<std::string> Arguments() {
     std::vector<std::string> arguments;
-    for (int i = 1; i < __argc; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, __wargv[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(size > 0 ? size : 1, '\0');
-        WideCharToMultiByte(CP_UTF8, 0, __wargv[i], -1, argument.data(), size, nullptr, nullptr);
-        argument.pop_back();  // the terminating NUL
-        arguments.push_back(argument);
-    }
+    for (int i = 1; i < __argc; ++i) arguments.push_back(fw::win32::Utf8FromWide(__wargv[i]));
     return arguments;
 }
 

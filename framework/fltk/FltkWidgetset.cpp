@@ -20,6 +20,7 @@
 #include "framework/fltk/RunningCopy.h"
 #include "framework/fltk/ScreenScale.h"
 #include "framework/fltk/WindowManagerFrame.h"
+#include "framework/fltk/WindowIdentity.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/PeerTable.h"
@@ -44,7 +45,7 @@ FormPeer* PeerOf(Form& form) { return dynamic_cast<FormPeer*>(form.Peer()); }
 FltkWidgetset::FltkWidgetset() {
     fltk::StartFltk();
     fltk::SetUpLook();
-    Fl_Window::default_xclass("vokta");
+    Fl_Window::default_xclass(fltk::kWindowClass);
     current = this;
 }
 
@@ -150,7 +151,7 @@ Size FltkWidgetset::ScreenSize() { return {Fl::w(), Fl::h()}; }
 
 Size FltkWidgetset::FrameSize(Form& form) {
     FormPeer* peer = PeerOf(form);
-    return peer ? peer->FrameUnits().Total() : fltk::ScreenScale().Units(fltk::ExpectedFrame(form.Border())).Total();
+    return FormScale(form).Units(peer ? peer->Frame() : fltk::ExpectedFrame(form.Border())).Total();
 }
 
 Scale FltkWidgetset::FormScale(const Form&) { return fltk::ScreenScale(); }

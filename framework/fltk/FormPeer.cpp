@@ -119,7 +119,7 @@ FormPeer::FormPeer(Form& form) : form_(form), knownFrame_(ExpectedFrame(form.Bor
     Fl_Group::current(nullptr);
     window_ = new FormWindow(std::max(1, Px(form.Width())), std::max(1, Px(form.Height())));
     window_->peer = this;
-    window_->xclass("vokta");
+    window_->xclass(kWindowClass);
 }
 
 FormPeer::~FormPeer() {
@@ -201,8 +201,6 @@ void FormPeer::SyncGeometry() {
     else window_->size_range(std::min(client.Width, Px(120)), std::min(client.Height, Px(60)));
     syncingGeometry_ = false;
 }
-
-FrameExtents FormPeer::FrameUnits() const { return ScreenScale().Units(Frame()); }
 
 Rect FormPeer::WindowClient() const { return {window_->x(), window_->y(), window_->w(), window_->h()}; }
 

@@ -68,8 +68,6 @@ public:
     // What the window manager puts around the client area: as read from
     // the window once it is framed, else as expected.
     FrameExtents Frame() const;
-    // The same in units.
-    FrameExtents FrameUnits() const;
     // Puts FLTK's keyboard focus on the model's active control; force also
     // takes it from another window of ours.
     void ApplyFocus(bool force = false);

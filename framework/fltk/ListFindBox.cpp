@@ -39,7 +39,7 @@ ListFindBox::ListFindBox(std::function<void(const String&)> findNext, std::funct
     button->callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w->window())->FindNext(); });
     end();
     copy_label(Cp932ToUtf8(Translate("検索")).c_str());
-    xclass("vokta");
+    xclass(kWindowClass);
     set_non_modal();
     callback([](Fl_Widget* w, void*) { static_cast<ListFindBox*>(w)->Close(); });  // the close box
 }

@@ -223,7 +223,7 @@ MessageAnswer RunMessageBox(const String& text, const String& caption, MessageIc
     window.Answer = window.CanCancel ? MessageAnswer::Ok : MessageAnswer::No;
     window.callback(WindowClosed);
     window.copy_label(title.c_str());
-    window.xclass("vokta");
+    window.xclass(kWindowClass);
     window.set_modal();
 
     modal::CentreOnOwner(window);

@@ -392,7 +392,7 @@ bool RunOpenDialog(OpenDialog& dialog) {
     SetUpLook();
     Fl_Group::current(nullptr);
     DialogWindow window(dialog, DialogWindow::WidthFor(dialog.Filter));
-    window.xclass("vokta");
+    window.xclass(kWindowClass);
     modal::CentreOnOwner(window);
     modal::Scope scope;
     ShowWindow(window, WindowType::Dialog);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "framework/fltk/KeyboardFocus.h"
+#include "framework/fltk/WindowIdentity.h"
 
 namespace fw::fltk {
 
@@ -22,7 +23,7 @@ bool IsMainWindowOfOurs(Window window) {
     XClassHint hint{};
     if (!XGetClassHint(fl_display, window, &hint)) return false;
     // FLTK gives the class with a capital: "vokta", "Vokta".
-    const bool ours = hint.res_class && strcasecmp(hint.res_class, "vokta") == 0;
+    const bool ours = hint.res_class && strcasecmp(hint.res_class, kWindowClass) == 0;
     XFree(hint.res_name);
     XFree(hint.res_class);
     Window owner = 0;

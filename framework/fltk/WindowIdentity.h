@@ -8,6 +8,10 @@
 
 namespace fw::fltk {
 
+// The class of every window of ours (WM_CLASS), by which a second start
+// finds the running copy's main window.
+inline constexpr const char* kWindowClass = "vokta";
+
 enum class WindowType { Normal, Dialog };
 
 // Shows the window, then names it and gives it its type, in the requests

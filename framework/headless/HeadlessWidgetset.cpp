@@ -31,10 +31,9 @@ MessageAnswer HeadlessWidgetset::MessageBox(const String& text, const String& ca
     }
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers_.empty()) throw UnscriptedModal("question shown unscripted: " + text);
-    Answer answer = std::move(answers_.front());
+    const MessageAnswer answer = answers_.front();
     answers_.pop_front();
-    if (answer.whileShown) answer.whileShown();
-    return answer.answer;
+    return answer;
 }
 
 bool HeadlessWidgetset::ExecuteOpenDialog(OpenDialog& dialog) {

@@ -31,12 +31,8 @@ class UnscriptedModal : public std::logic_error {
 
 class HeadlessWidgetset : public Widgetset {
 public:
-    // Answers the next Yes/No box, after whileShown has done what the user
-    // or another program does while it is on screen; plain OK boxes need no
-    // answer.
-    void AnswerNextMessage(MessageAnswer answer, std::function<void()> whileShown = {}) {
-        answers_.push_back({answer, std::move(whileShown)});
-    }
+    // Answers the next Yes/No box; plain OK boxes need no answer.
+    void AnswerNextMessage(MessageAnswer answer) { answers_.push_back(answer); }
     // The next file dialog confirms fileName, or is cancelled with nullopt.
     void AnswerNextOpenDialog(std::optional<String> fileName) { dialogAnswers_.push_back(fileName); }
     // What the user does while the next message box is shown, before it is
@@ -80,11 +76,7 @@ public:
     Scale FormScale(const Form&) override { return Scaling; }
 
 private:
-    struct Answer {
-        MessageAnswer answer;
-        std::function<void()> whileShown;
-    };
-    std::deque<Answer> answers_;
+    std::deque<MessageAnswer> answers_;
     std::deque<std::optional<String>> dialogAnswers_;
     std::deque<std::function<void(Form&)>> modalScripts_;
     std::deque<std::function<void()>> messageScripts_;

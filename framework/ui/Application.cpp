@@ -72,10 +72,10 @@ bool Application::Dispatch(const std::function<void()>& handler) {
     }
 }
 
-void Application::Run(Form& mainForm, const std::function<void()>& started) {
+void Application::Run(Form& mainForm, const std::function<void(Form&)>& started) {
     mainForm_ = &mainForm;
     Dispatch([&] { mainForm.Show(); });
-    if (started && mainForm.Showing()) Dispatch(started);
+    if (started && mainForm.Showing()) Dispatch([&] { started(mainForm); });
     widgetset_.Run(mainForm);
     mainForm_ = nullptr;
 }

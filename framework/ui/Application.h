@@ -56,9 +56,9 @@ public:
     bool TakesUserActions(const Form* form) const { return modal_.empty() || (form && modal_.back() == form); }
 
     Form* MainForm() const { return mainForm_; }
-    // Shows mainForm, runs started as an event handler, then runs events
-    // until the form closes.
-    void Run(Form& mainForm, const std::function<void()>& started = {});
+    // Shows mainForm, runs started on it as an event handler, then runs
+    // events until the form closes.
+    void Run(Form& mainForm, const std::function<void(Form&)>& started = {});
 
 private:
     Widgetset& widgetset_;

@@ -62,7 +62,7 @@ void CloseBox(Form& form) {
 }
 
 void DropOn(Form& form, const Drop& drop) {
-    if (!form.OnDrop || !form.Enabled()) return;
+    if (!form.OnDrop || !form.Enabled() || !App().TakesUserActions(&form)) return;
     App().Dispatch([&] { form.OnDrop(form, drop); });
 }
 

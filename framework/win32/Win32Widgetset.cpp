@@ -28,6 +28,7 @@ constexpr wchar_t TimerClass[] = L"VoktaTimers";
 Win32Widgetset* current = nullptr;
 
 FormPeer* PeerOf(Form& form) { return dynamic_cast<FormPeer*>(form.Peer()); }
+const FormPeer* PeerOf(const Form& form) { return dynamic_cast<const FormPeer*>(form.Peer()); }
 
 // Tab and Shift+Tab on one of our forms move along the model's keyboard order.
 bool TakeTab(const MSG& message) {
@@ -160,6 +161,9 @@ LRESULT CALLBACK Win32Widgetset::TimerProcedure(HWND window, UINT message, WPARA
     if (message != WM_TIMER || !current) return DefWindowProcW(window, message, wParam, lParam);
     auto* timer = reinterpret_cast<Timer*>(wParam);
     if (current->timers_.contains(timer) && timer->OnTimer) App().Dispatch([&] { timer->OnTimer(*timer); });
+    // A tick may come from a loop of the system's own (a window dragged, a
+    // message box): what it drew goes to the window there too.
+    win32::GdiCanvas::InvalidateChanges();
     return 0;
 }
 
@@ -174,7 +178,7 @@ Size Win32Widgetset::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSy
 Size Win32Widgetset::FrameSize(Form& form) { return FormScale(form).Units(FormPeer::Frame(form.Border())).Total(); }
 
 Scale Win32Widgetset::FormScale(const Form& form) {
-    const auto* peer = dynamic_cast<const FormPeer*>(form.Peer());
+    const FormPeer* peer = PeerOf(form);
     return peer ? peer->Scaling() : win32::ScreenScale();
 }
 

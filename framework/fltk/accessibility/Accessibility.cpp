@@ -16,6 +16,7 @@
 
 #include "framework/fltk/accessibility/DesktopAccessibility.h"
 #include "framework/fltk/accessibility/FltkAccessibleTree.h"
+#include "framework/system/SystemPath.h"
 
 namespace fw::fltk {
 
@@ -27,7 +28,7 @@ using accessibility::Wait;
 // Beside the program in the build, in the library folder once installed.
 std::filesystem::path PluginPath() {
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    std::filesystem::path folder = ModulePath().parent_path();
     std::filesystem::path beside = folder / VOKTA_ACCESSIBILITY_PLUGIN;
     if (std::filesystem::exists(beside, error)) return beside;
     return folder / VOKTA_PLUGIN_FROM_EXECUTABLE / VOKTA_ACCESSIBILITY_PLUGIN;

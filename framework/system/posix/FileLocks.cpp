@@ -22,10 +22,10 @@ bool HeldHere(const struct stat& status) {
     return std::find(held.begin(), held.end(), IdentityOf(status)) != held.end();
 }
 
-int LockBefore(int fd, int operation, int64_t deadline) {
+int LockBefore(int fd, int64_t deadline) {
     int64_t pause = 1;
     for (;;) {
-        if (sys::Flock(fd, operation | LOCK_NB) == 0) return 0;
+        if (sys::Flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno != EWOULDBLOCK && errno != EINTR) return errno;
         if (!PauseBeforeRetry(pause, deadline)) return EWOULDBLOCK;
     }

@@ -21,10 +21,10 @@ inline FileIdentity IdentityOf(const struct stat& status) { return {status.st_de
 std::vector<FileIdentity>& HeldByThisProcess();
 bool HeldHere(const struct stat& status);
 
-// Takes the flock operation (LOCK_EX, LOCK_SH) on fd, polling until deadline
+// Takes an exclusive flock on fd, polling until deadline
 // (MonotonicMilliseconds) while another program holds it. Returns 0, or the
 // error: EWOULDBLOCK when the wait ran out.
-int LockBefore(int fd, int operation, int64_t deadline);
+int LockBefore(int fd, int64_t deadline);
 
 // The reason for a failed lock: EWOULDBLOCK is another program's lock.
 std::string LockReason(int error);

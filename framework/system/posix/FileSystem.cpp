@@ -38,7 +38,7 @@ int OpenLocked(const std::string& path, const String& name, FileLock lock, struc
         if (!file.Valid() || sys::Fstat(file.Get(), status) != 0) throw OpenFailure(name, Reason(errno));
         if (!S_ISREG(status.st_mode)) throw OpenFailure(name, NotRegularReason(status));
         if (lock == FileLock::Shared || HeldHere(status)) return file.Release();
-        if (const int error = LockBefore(file.Get(), LOCK_EX, deadline))
+        if (const int error = LockBefore(file.Get(), deadline))
             throw OpenFailure(name, LockReason(error));
         const FileIdentity locked = IdentityOf(status);
         if (sys::Stat(path, status) != 0) throw OpenFailure(name, Reason(errno));

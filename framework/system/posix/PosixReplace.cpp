@@ -124,7 +124,7 @@ public:
         if (!lock_.Valid()) return Fail(Reason(errno));
         heldHere_ = HeldHere(status_);
         if (heldHere_) return true;
-        if (const int error = LockBefore(lock_.Get(), LOCK_EX, deadline)) return Fail(LockReason(error));
+        if (const int error = LockBefore(lock_.Get(), deadline)) return Fail(LockReason(error));
         return true;
     }
 
