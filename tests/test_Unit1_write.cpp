@@ -148,10 +148,11 @@ TEST_F(WriteTest, ARosterChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
         WriteBytes(rosterPath, other);
         bool held = false;
         int readerStatus = -1;
-        widgetset.AnswerNextMessage(answer, [&] {
+        widgetset.WhileNextMessage([&] {
             held = HeldAgainstWriters(rosterPath);
             readerStatus = SecondWriter({"show", rosterPath, "100"}, dir / "reader.txt").Wait();
         });
+        widgetset.AnswerNextMessage(answer);
         Write();
         EXPECT_TRUE(held);
         EXPECT_EQ(readerStatus, 0) << ReadText(dir / "reader.txt");

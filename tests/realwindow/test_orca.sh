@@ -13,22 +13,16 @@
 # and when another Orca of this user runs on past a while: Orca allows one
 # per user (CTest runs these tests one at a time).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/session_bus.sh"
 if [[ -z ${RW_SESSION_BUS:-} ]]; then
-  command -v orca >/dev/null && command -v dbus-run-session >/dev/null &&
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no orca or AT-SPI bus: skipped"; exit 77; }
+  command -v orca >/dev/null || { echo "no orca: skipped"; exit 77; }
   deadline=$((SECONDS + 20))
   while pgrep -u "$(id -u)" -x orca >/dev/null; do
     ((SECONDS < deadline)) || { echo "another Orca of this user runs: skipped"; exit 77; }
     sleep 0.2
   done
-  bus_home=$(mktemp -d "${TMPDIR:-/tmp}/vokta-rw-bus.XXXXXX")
-  mkdir -m 700 "$bus_home/runtime"
-  RW_SESSION_BUS=1 GSETTINGS_BACKEND=memory HOME="$bus_home" XDG_RUNTIME_DIR="$bus_home/runtime" \
-    dbus-run-session -- bash "$0" "$@"
-  status=$?
-  rm -rf "$bus_home"
-  exit "$status"
 fi
+rw_in_own_session_bus "$0" "$@"
 SC_GENERATOR=${2:?usage: test_orca.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 SC_PROGRAM=${1:?usage: test_orca.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 source "$here/../scenarios/drivers/fltk.sh"

@@ -10,20 +10,11 @@
 #   test_screen_reader.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER
 # Skipped (77) without dbus-run-session, the AT-SPI bus launcher or pyatspi.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/session_bus.sh"
 if [[ -z ${RW_SESSION_BUS:-} ]]; then
-  command -v dbus-run-session >/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] &&
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "no AT-SPI bus or pyatspi: skipped"; exit 77; }
-  # The session bus and the accessibility bus its launcher starts keep their
-  # sockets in a home of their own, apart from other tests' and the user's;
-  # their settings stay in memory, in no dconf database.
-  bus_home=$(mktemp -d "${TMPDIR:-/tmp}/vokta-rw-bus.XXXXXX")
-  mkdir -m 700 "$bus_home/runtime"
-  RW_SESSION_BUS=1 GSETTINGS_BACKEND=memory HOME="$bus_home" XDG_RUNTIME_DIR="$bus_home/runtime" \
-    dbus-run-session -- bash "$0" "$@"
-  status=$?
-  rm -rf "$bus_home"
-  exit "$status"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "no pyatspi: skipped"; exit 77; }
 fi
+rw_in_own_session_bus "$0" "$@"
 source "$here/lib.sh"
 program=${1:?usage: test_screen_reader.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}
 generator=${2:?usage: test_screen_reader.sh PATH-TO-VOKTA PATH-TO-MAKE_SAMPLE_ROSTER}

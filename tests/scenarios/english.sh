@@ -25,5 +25,5 @@ fi
 sc_answer "Input check"
 sc_write_roster
 
-sc_close_editing
+sc_close_main
 sc_expect_changes "$SC_WORK/busyo.bin" "$SC_AGE_BYTE=0"

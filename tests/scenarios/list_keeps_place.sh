@@ -20,5 +20,5 @@ done
 sc_key Tab                                  # to Edit1, its text selected
 sc_type "$age"
 sc_write_roster
-sc_close_editing
+sc_close_main
 sc_expect_changes "$SC_WORK/busyo.bin" "$age_byte=$age"

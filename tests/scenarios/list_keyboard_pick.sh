@@ -22,8 +22,11 @@ expect_closed() {
   [[ -z $(sc_dropped_list_height "$list_width") ]] || sc_fail "the list is dropped $1"
 }
 
+is_dropped() { [[ -n $(sc_dropped_list_height "$list_width") ]]; }
+is_closed() { ! is_dropped; }
+
 sc_click "$main" 124 51                     # ComboBox1 drops its list
-sleep 0.5
+sc_wait_until 5 is_dropped
 expect_dropped "after the click"
 sc_key Down
 sleep 0.5
@@ -32,7 +35,7 @@ sc_key Down
 sleep 0.5
 expect_dropped "after the second Down"
 sc_key Return
-sleep 0.5
+sc_wait_until 5 is_closed
 expect_closed "after Return"
 sc_click "$main" 328 59                     # into Edit1
 sleep 0.5
@@ -43,5 +46,5 @@ sc_key Tab
 sleep 0.3
 sc_shot "$SC_TMP/typed.png"
 sc_write_roster
-sc_close_editing
+sc_close_main
 sc_expect_changes "$SC_WORK/busyo.bin" "$second_age=$age"

@@ -38,9 +38,8 @@ close_about
 sc_move "$main" 100 80
 sc_resize "$main" 600 450
 sc_wait_outer "$main" ! "363 314 553 395"
-sleep 0.5
-sc_client "$main"
-[[ "$SC_W $SC_H" == "600 450" ]] || sc_fail "the main window's client area is ${SC_W}x$SC_H, not 600x450"
+client_is() { sc_client "$main" && [[ "$SC_W $SC_H" == "$1" ]]; }
+sc_wait_until 10 client_is "600 450" || sc_fail "the main window's client area is ${SC_W}x$SC_H, not 600x450"
 sc_outer "$main"
 main_moved=$SC_OUTER
 read -r left top width height <<<"$main_moved"

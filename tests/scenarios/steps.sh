@@ -46,6 +46,16 @@ sc_wait_outer() {
   sc_fail "window $wid's outer box is $SC_OUTER, not ${3:+other than }${3:-$2}"
 }
 
+# Runs COMMAND until it succeeds, for up to SECONDS; returns its last status.
+sc_wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
 # Starts the program and waits for its main window; sets main.
 sc_start_main() {
   sc_start "$@"
