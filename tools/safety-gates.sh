@@ -3,9 +3,10 @@
 #   tools/safety-gates.sh            both gates below, side by side
 #   tools/safety-gates.sh sanitize   the headless tests under AddressSanitizer and
 #                                    UndefinedBehaviorSanitizer (./build-asan)
-#   tools/safety-gates.sh fuzz       every libFuzzer target for FUZZ_SECONDS seconds
-#                                    each (default 60), built with clang (./build-fuzz),
-#                                    as many at once as there are cores
+#   tools/safety-gates.sh fuzz       every libFuzzer target for its number of runs
+#                                    (FUZZ_RUNS below, times FUZZ_TIMES, default 1),
+#                                    built with clang (./build-fuzz), as many at once
+#                                    as there are cores
 # Any crash, leak, sanitizer report or broken invariant fails the gate.
 # SANITIZE_BUILD and FUZZ_BUILD choose other build directories.
 set -euo pipefail
@@ -13,7 +14,14 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SANITIZE_BUILD="${SANITIZE_BUILD:-$ROOT/build-asan}"
 FUZZ_BUILD="${FUZZ_BUILD:-$ROOT/build-fuzz}"
-FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+FUZZ_TIMES="${FUZZ_TIMES:-1}"
+# The inputs each fuzz target runs: some 15 s of one core here. A count, not
+# a time, so that the gate does the same work on a slow or busy machine as
+# on a fast one, and costs CI the same.
+declare -A FUZZ_RUNS=(
+  [str_to_int]=1000000 [backup_name]=500000 [registry_hive]=400000
+  [window_description]=150000 [roster_load]=5000 [csv_import]=2500
+)
 JOBS="$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1"
@@ -33,15 +41,16 @@ sanitize() {
   ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
 }
 
-# Runs target for FUZZ_SECONDS from its committed seeds; what it learns goes
+# Runs target for its runs from its committed seeds; what it learns goes
 # to a working corpus in the build directory, a failing input to artifacts/.
 # The fuzzer's progress goes to logs/NAME.log, shown in full only on failure.
 fuzz_target() {
   local name=$1
   local work="$FUZZ_BUILD/corpus/$name" artifacts="$FUZZ_BUILD/artifacts" log="$FUZZ_BUILD/logs/$name.log"
+  local runs=$((FUZZ_RUNS[$name] * FUZZ_TIMES))
   mkdir -p "$work" "$artifacts" "$FUZZ_BUILD/logs"
   rm -f "$log.failed"
-  if ! "$FUZZ_BUILD/tests/fuzz/fuzz_$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
+  if ! "$FUZZ_BUILD/tests/fuzz/fuzz_$name" -runs="$runs" -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" \
       "$work" "$ROOT/tests/fuzz/corpus/$name" >"$log" 2>&1; then
     cat "$log" >&2
@@ -49,21 +58,23 @@ fuzz_target() {
     touch "$log.failed"
     return 0
   fi
-  echo "safety-gates.sh: fuzzed $name for ${FUZZ_SECONDS}s: $(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' \n' ' ')"
+  echo "safety-gates.sh: fuzzed $name: $(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' \n' ' ')"
 }
 
 # The targets run as many at once as there are cores, each for its full
-# time; every one runs even when another fails.
+# runs; every one runs even when another fails.
 fuzz() {
   "$ROOT/tools/dev.sh" configure "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVOKTA_FUZZ=ON \
     -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_TESTS=OFF
   cmake --build "$FUZZ_BUILD" -j"$JOBS" --target fuzz_targets
   local corpus names=() name
   for corpus in "$ROOT"/tests/fuzz/corpus/*/; do
-    names+=("$(basename "$corpus")")
+    name=$(basename "$corpus")
+    [[ -n ${FUZZ_RUNS[$name]:-} ]] || die "fuzz target $name has no count in FUZZ_RUNS"
+    names+=("$name")
   done
   [[ ${#names[@]} -gt 0 ]] || die "no fuzz corpus under tests/fuzz/corpus/"
-  echo "safety-gates.sh: fuzzing ${#names[@]} targets for ${FUZZ_SECONDS}s each, $JOBS at once"
+  echo "safety-gates.sh: fuzzing ${#names[@]} targets, $JOBS at once"
   for name in "${names[@]}"; do
     while [[ $(jobs -rp | wc -l) -ge $JOBS ]]; do
       wait -n || true
@@ -73,7 +84,7 @@ fuzz() {
   wait
   local failed=("$FUZZ_BUILD"/logs/*.log.failed)
   [[ ! -e ${failed[0]} ]] || die "fuzz targets failed: ${failed[*]}"
-  echo "safety-gates.sh: ${#names[@]} fuzz targets ran ${FUZZ_SECONDS}s each without a finding"
+  echo "safety-gates.sh: ${#names[@]} fuzz targets ran their inputs without a finding"
 }
 
 # Both gates side by side, each into a log of its own shown whole as it ends.
