@@ -13,6 +13,11 @@ endif()
 
 if(VOKTA_HARDENED AND NOT WIN32)
   check_pie_supported(LANGUAGES CXX)
+  # A position independent executable's relative relocations, packed
+  # (DT_RELR, binutils 2.38 and glibc 2.36): otherwise a table of some 50 KB
+  # that each start pages in.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs VOKTA_HAS_PACKED_RELOCATIONS)
 endif()
 if(VOKTA_HARDENED)
   # _FORTIFY_SOURCE needs optimisation, which every release build type has.
@@ -38,7 +43,8 @@ function(vokta_harden target)
       target_link_options(${target} PRIVATE -fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--no-insert-timestamp)
     else()
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-      target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+      target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now
+                          $<$<BOOL:${VOKTA_HAS_PACKED_RELOCATIONS}>:-Wl,-z,pack-relative-relocs>)
     endif()
   endif()
 endfunction()

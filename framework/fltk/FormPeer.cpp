@@ -277,8 +277,18 @@ void FormPeer::Map(bool modal) {
     if (!window_->shown()) {
         ShowWindow(*window_, form_.Border() == FormBorder::Dialog ? WindowType::Dialog : WindowType::Normal);
         RequestPlacement(WindowClient());
+        if (!FacesSetUp()) MeasureOnceMapped();
     }
     ApplyFocus(true);
+}
+
+// The first window is mapped before fontconfig has loaded: the window
+// manager frames it meanwhile, and what is measured in the faces (the
+// labels) is laid out before the first frame.
+void FormPeer::MeasureOnceMapped() {
+    XFlush(fl_display);
+    SetUpFaces();
+    Relayout();
 }
 
 void FormPeer::Unmap() {

@@ -100,6 +100,7 @@ private:
     void PlaceAsRequested();
     void RequestPlacement(const Rect& client);
     void ForgetPlacementRequest();
+    void MeasureOnceMapped();
     static void PlacementRequestTimedOut(void* peer);
     static void DeliverDrop(void* peer);
 

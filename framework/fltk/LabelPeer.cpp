@@ -32,6 +32,9 @@ void LabelWidget::draw() {
 
 Rect LabelPeer::LayoutRect() const {
     Rect r = ScreenScale().Pixels(WindowRect());
+    // Until the faces are known its designed size: the form lays it out
+    // again once they are (FormPeer::Map).
+    if (!FacesSetUp()) return r;
     UseFont(FontFace(model_.GetFont()), FontSize(model_.GetFont()));
     std::string text = Cp932ToUtf8(model_.Text());
     r.Width = std::max(1, TextWidth(text));

@@ -133,7 +133,19 @@ void SetUpLook() {
     define(SunkenBox, DrawSunken, 2);
     define(ThinSunkenBox, DrawThinSunken, 1);
     define(ThinRaisedBox, DrawThinRaised, 1);
+    FL_NORMAL_SIZE = GuiSize();
+    Fl::scrollbar_size(Px(16));
+}
 
+namespace {
+bool facesSetUp = false;
+}  // namespace
+
+bool FacesSetUp() { return facesSetUp; }
+
+void SetUpFaces() {
+    if (facesSetUp) return;
+    facesSetUp = true;
     // The program's faces, and FLTK's own faces mapped onto them, so that
     // FLTK's file chooser and help view show Japanese too. They are looked
     // up once fontconfig is ready (StartFltk loads it meanwhile; looked up
@@ -149,8 +161,6 @@ void SetUpLook() {
     RegisterFamily(FL_COURIER, fixed.c_str());
     Fl::set_font(FL_SCREEN, screen.c_str());
     Fl::set_font(FL_SCREEN_BOLD, screenBold.c_str());
-    FL_NORMAL_SIZE = GuiSize();
-    Fl::scrollbar_size(Px(16));
 }
 
 Fl_Font FontFace(const Font& font) {
@@ -166,7 +176,7 @@ int GuiSize() { return Px(12); }
 Fl_Font GuiFace(bool bold) { return ProportionalGothic + (bold ? 1 : 0); }
 
 void UseFont(Fl_Font face, int size) {
-    AwaitFonts();
+    SetUpFaces();
     fl_font(face, size);
 }
 

@@ -30,8 +30,12 @@ extern Fl_Boxtype SunkenBox;      // an edit field, a list, a memo
 extern Fl_Boxtype ThinSunkenBox;  // a status bar panel
 extern Fl_Boxtype ThinRaisedBox;
 
-// Colours, box types and the Japanese faces; once, before any window.
+// Colours and box types; once, before any window.
 void SetUpLook();
+// The Japanese faces, once fontconfig has loaded; UseFont sets them up
+// first. The first window is made and mapped while fontconfig loads.
+void SetUpFaces();
+bool FacesSetUp();
 
 // The FLTK font for a model font; FontSize is its height on the screen.
 Fl_Font FontFace(const Font& font);
