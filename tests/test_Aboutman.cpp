@@ -10,7 +10,7 @@
 #include "resources/Resources.h"
 #include "app/Aboutman.h"
 #include "app/Placement.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace test_support;
 using fw::CanvasOperation;

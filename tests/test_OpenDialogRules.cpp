@@ -8,7 +8,7 @@
 #include "framework/system/Folder.h"
 #include "framework/ui/OpenDialog.h"
 #include "framework/ui/OpenDialogRules.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "framework/ui/UserInput.h"
 #include "app/Aboutman.h"
 #include "app/Placement.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace test_support;
 namespace fs = std::filesystem;

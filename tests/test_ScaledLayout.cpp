@@ -7,7 +7,7 @@
 #include "framework/ui/PictureScaling.h"
 #include "framework/ui/Scale.h"
 #include "app/Aboutman.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/StatusBar.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 namespace {
 

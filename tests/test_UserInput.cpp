@@ -7,7 +7,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/UserInput.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace test_support;
 

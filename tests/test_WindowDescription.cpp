@@ -5,7 +5,7 @@
 #include "framework/description/WindowDescription.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Memo.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace test_support;
 

@@ -7,7 +7,7 @@
 #include "framework/ui/Scale.h"
 #include "framework/ui/UserInput.h"
 #include "framework/ui/WindowFrame.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "editor/Unit1.h"
 #include "framework/ui/UserInput.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/HeadlessApp.h"
 #include "tools/sample_roster.h"
 
 namespace test_support {
