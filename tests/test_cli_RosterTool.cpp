@@ -23,8 +23,6 @@ namespace sr = sample_roster;
 
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
 constexpr int kTrailing = 5;
 constexpr int kUpperRecord = sr::kUpperBoundsRecord;  // renamed 上限 here
 constexpr int kAgeByte = 14;

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "cli/TerminalText.h"
+#include "tests/support/TestSupport.h"
+
+using test_support::Utf8;
 
 namespace {
-
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 

@@ -32,11 +32,12 @@ die() {
   exit 1
 }
 
-# Unoptimised (with line numbers for the reports): it builds in two thirds
-# of the time, and the sanitizers see every access as written.
+# Unoptimised, with the line tables the reports name lines by and no
+# further debug information: it builds in two thirds of the time, and the
+# sanitizers see every access as written.
 sanitize() {
   "$ROOT/tools/dev.sh" configure "$SANITIZE_BUILD" -DVOKTA_SANITIZE=ON -DVOKTA_BUILD_GUI=OFF \
-    -DVOKTA_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+    -DVOKTA_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
   cmake --build "$SANITIZE_BUILD" -j"$JOBS"
   ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j"$JOBS"
 }
@@ -61,11 +62,13 @@ fuzz_target() {
   echo "safety-gates.sh: fuzzed $name: $(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' \n' ' ')"
 }
 
-# The targets run as many at once as there are cores, each for its full
-# runs; every one runs even when another fails.
+# Built optimised as releases are, with line tables for the reports and
+# assertions kept. The targets run as many at once as there are cores, each
+# for its full runs; every one runs even when another fails.
 fuzz() {
   "$ROOT/tools/dev.sh" configure "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DVOKTA_FUZZ=ON \
-    -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_TESTS=OFF
+    -DVOKTA_BUILD_GUI=OFF -DVOKTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE=-gline-tables-only
   cmake --build "$FUZZ_BUILD" -j"$JOBS" --target fuzz_targets
   local corpus names=() name
   for corpus in "$ROOT"/tests/fuzz/corpus/*/; do

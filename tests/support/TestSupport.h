@@ -33,6 +33,10 @@ namespace test_support {
 
 using Bytes = std::vector<unsigned char>;
 
+// A u8 literal as the bytes of a std::string (the test macros' own literals
+// are CP932).
+inline std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 // A directory made for one test and removed with everything in it after.
 class TempDir {
 public:
