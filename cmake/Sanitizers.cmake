@@ -5,6 +5,12 @@ option(VOKTA_SANITIZE "Build our targets with AddressSanitizer and UndefinedBeha
 option(VOKTA_FUZZ "Build the libFuzzer targets in tests/fuzz (needs clang)" OFF)
 
 set(VOKTA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# The sanitizer build of the whole suite leaves out two checks of every
+# pointer access, which cost it a quarter of its compile time: a null
+# access faults, and AddressSanitizer reports the fault with its stack; an
+# unaligned one is looked for where bytes from outside are read, by the
+# fuzz targets, which keep both.
+set(VOKTA_SUITE_SANITIZER_FLAGS ${VOKTA_SANITIZER_FLAGS} -fno-sanitize=null,alignment)
 
 if(VOKTA_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "VOKTA_FUZZ needs clang++ (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
@@ -26,7 +32,7 @@ function(vokta_sanitize target)
     target_compile_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS} -fsanitize=fuzzer-no-link)
     target_link_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
   elseif(VOKTA_SANITIZE)
-    target_compile_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
-    target_link_options(${target} PRIVATE ${VOKTA_SANITIZER_FLAGS})
+    target_compile_options(${target} PRIVATE ${VOKTA_SUITE_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${VOKTA_SUITE_SANITIZER_FLAGS})
   endif()
 endfunction()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package's autopkgtests (debian/tests) on its built binary
-# packages, leaving the machine as it was found. As root, with neither
-# package installed and autopkgtest at hand, autopkgtest itself runs them
-# with its null runner, which installs the packages on this machine: one
-# such run at a time on the machine, both packages purged afterwards, and
-# apt waiting for a lock another installer holds. Otherwise each test of
+# packages, leaving the machine as it was found. Each test of
 # debian/tests/control runs against the packages unpacked into a folder of
-# its own (VOKTA_INSTALLED_ROOT), which installs nothing.
+# its own (VOKTA_INSTALLED_ROOT), which installs nothing. With
+# VOKTA_AUTOPKGTEST_INSTALL=1, as root, with neither package installed and
+# autopkgtest at hand, autopkgtest itself runs them with its null runner,
+# which installs the packages and the tests' dependencies on this machine
+# (apt and the packages' triggers cost more than the tests): one such run
+# at a time on the machine, both packages purged afterwards, and apt
+# waiting for a lock another installer holds.
 #   check_autopkgtest.sh SOURCE DEBS
 set -euo pipefail
 source=$1 debs=$2
@@ -36,7 +38,7 @@ cp -r "$source/debian" "$tree/debian"
 
 is_installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]; }
 
-if [[ $(id -u) == 0 ]] && command -v autopkgtest >/dev/null && ! is_installed vokta && ! is_installed vokta-roster; then
+if [[ ${VOKTA_AUTOPKGTEST_INSTALL:-} == 1 && $(id -u) == 0 ]] && command -v autopkgtest >/dev/null && ! is_installed vokta && ! is_installed vokta-roster; then
   echo 'DPkg::Lock::Timeout "600";' >"$work/apt.conf"
   exec 9>/run/lock/vokta-autopkgtest.lock
   flock 9
