@@ -43,8 +43,11 @@ if [[ ${VOKTA_AUTOPKGTEST_INSTALL:-} == 1 && $(id -u) == 0 ]] && command -v auto
   exec 9>/run/lock/vokta-autopkgtest.lock
   flock 9
   installed_here=1
-  APT_CONFIG="$work/apt.conf" autopkgtest --output-dir "$work/out" "${packages[@]}" "$tree" -- null ||
-    fail "autopkgtest failed (its log: $work/out/log)"
+  # Its log goes with the work folder: what it says of the failure is shown.
+  APT_CONFIG="$work/apt.conf" autopkgtest --output-dir "$work/out" "${packages[@]}" "$tree" -- null || {
+    tail -60 "$work/out/log" >&2
+    fail "autopkgtest failed (the end of its log is above)"
+  }
   echo "check_autopkgtest.sh: autopkgtest passed"
   exit 0
 fi
