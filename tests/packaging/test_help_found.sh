@@ -22,12 +22,7 @@ for program in "$(find "$prefix" -type f -name vokta -perm -u+x)" "$built"; do
   rw_click "$main" 272 324  # Button5 "Ｈｅｌｐ"
   rw_wait_window "ヴォクタル ヘルプ"
   help=$RW_WINDOW
-  rw_geometry "$main"
-  main_cx=$((RW_X + RW_W / 2)) main_cy=$((RW_Y + RW_H / 2))
-  rw_geometry "$help"
-  ((main_cx - (RW_X + RW_W / 2) < 20 && (RW_X + RW_W / 2) - main_cx < 20 &&
-    main_cy - (RW_Y + RW_H / 2) < 30 && (RW_Y + RW_H / 2) - main_cy < 30)) ||
-    rw_fail "$program: the help window ($RW_X,$RW_Y ${RW_W}x$RW_H) is not over the main window (centre $main_cx,$main_cy)"
+  rw_expect_centred "$main" "$help" "$program: the help window"
   ! rw_find_window "ヘルプ" >/dev/null || rw_fail "$program: the help document was not found"
   rw_close "$help"
   rw_wait_window_gone "ヴォクタル ヘルプ"

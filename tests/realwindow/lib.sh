@@ -209,6 +209,19 @@ rw_geometry() {
   RW_H=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
+# rw_expect_centred OVER WINDOW WHAT: WINDOW's centre lies within 20 px
+# across and 30 px down of OVER's, as a box centred on its owner does (a
+# window manager's frame shifts it by its title bar).
+rw_expect_centred() {
+  local over_cx over_cy cx cy
+  rw_geometry "$1"
+  over_cx=$((RW_X + RW_W / 2)) over_cy=$((RW_Y + RW_H / 2))
+  rw_geometry "$2"
+  cx=$((RW_X + RW_W / 2)) cy=$((RW_Y + RW_H / 2))
+  ((over_cx - cx < 20 && cx - over_cx < 20 && over_cy - cy < 30 && cy - over_cy < 30)) ||
+    rw_fail "$3 ($RW_X,$RW_Y ${RW_W}x$RW_H, centre $cx,$cy) is not centred on window $1 (centre $over_cx,$over_cy)"
+}
+
 rw_frame() {
   local extents
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *//p')

@@ -15,9 +15,6 @@ rw_start_xvfb
 rw_start "$program"
 rw_wait_window "ヴォクタル"
 main=$RW_WINDOW
-rw_geometry "$main"
-main_cx=$((RW_X + RW_W / 2)) main_cy=$((RW_Y + RW_H / 2))
-
 long="$RW_WORK/"
 while ((${#long} < 300)); do long+="a-folder-of-the-saved-games/"; done
 long=${long:0:290}/busyo.bin
@@ -37,9 +34,7 @@ rw_geometry "$box"
 ((RW_X >= 0 && RW_Y >= 0 && RW_X + RW_W <= screen_w && RW_Y + RW_H <= screen_h)) ||
   rw_fail "the box ($RW_X,$RW_Y ${RW_W}x$RW_H) is not wholly on the screen"
 ((RW_H > 60)) || rw_fail "the box is $RW_H px high: the text is not wrapped"
-box_cx=$((RW_X + RW_W / 2)) box_cy=$((RW_Y + RW_H / 2))
-((box_cx - main_cx < 20 && main_cx - box_cx < 20 && box_cy - main_cy < 30 && main_cy - box_cy < 30)) ||
-  rw_fail "the box (centre $box_cx,$box_cy) is not centred on the main window (centre $main_cx,$main_cy)"
+rw_expect_centred "$main" "$box" "the box"
 xdotool key Return
 rw_wait_window_gone "vokta"
 

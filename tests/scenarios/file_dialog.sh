@@ -34,12 +34,7 @@ dismiss_box() {
 open_dialog
 sc_shot "$SC_TMP/dialog.png"
 if sc_platform linux; then
-  sc_client "$main"
-  main_cx=$((SC_X + SC_W / 2)) main_cy=$((SC_Y + SC_H / 2))
-  sc_client "$dialog"
-  ((main_cx - (SC_X + SC_W / 2) < 20 && (SC_X + SC_W / 2) - main_cx < 20 &&
-    main_cy - (SC_Y + SC_H / 2) < 30 && (SC_Y + SC_H / 2) - main_cy < 30)) ||
-    sc_fail "the dialog ($SC_X,$SC_Y ${SC_W}x$SC_H) is not centred on the main window (centre $main_cx,$main_cy)"
+  sc_expect_centred "$main" "$dialog" "the dialog"
 fi
 sc_type "$(sc_native_path "$other/busyo.bin")"
 sc_shot "$SC_TMP/typed.png"

@@ -68,6 +68,8 @@ sc_client() {
   SC_X=$RW_X SC_Y=$RW_Y SC_W=$RW_W SC_H=$RW_H
 }
 
+sc_expect_centred() { rw_expect_centred "$@"; }
+
 sc_shot() { rw_shot "$1"; }
 
 sc_program_output() { cat "$RW_TMP/program.log" 2>/dev/null; }
