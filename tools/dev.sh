@@ -154,7 +154,9 @@ run() {
   "$BUILD/tools/make_sample_roster" "$SAMPLE/busyo.bin"
   echo "dev.sh: sample roster at $SAMPLE/busyo.bin"
   cd "$SAMPLE"
-  exec "$editor"
+  # The build's own catalogues: the installed ones may not be there, and an
+  # English locale would otherwise show the Japanese texts.
+  VOKTA_LOCALEDIR="$BUILD/locale" exec "$editor"
 }
 
 linux_test() {
